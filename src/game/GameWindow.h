@@ -106,6 +106,10 @@ public:
     bool blnJuist = false;
     ScoreTable scores{}; // strNaam, strNiveau, dblScore by rank
 
+    // The score file as last read, kept when it did not read cleanly.
+    std::string scoresOrigineel;
+    bool scoresOnleesbaar = false;
+
     // A short word list is reported once per window, not at every word.
     bool woordenlijstGemeld = false;
 
@@ -175,7 +179,7 @@ private:
     void ToonSchilderij();  // painting in place of the letter board
     void ToonLetterbord();  // letter board in place of the painting
     void NummerKnoppenNaDraw(Button& knop, int trekkingen);
-    void StartZoektochtOfTerug(bool eerste);
+    void GeenWoordGevonden();
 };
 
 } // namespace zarvel

@@ -2,6 +2,7 @@
 // The score file: ten records of a quoted name, a quoted level letter and a
 // bare whole score, each line ended by CR LF, in Windows-1252.
 #include <string>
+#include <vector>
 
 #include "game/GameWindow.h"
 
@@ -25,6 +26,18 @@ struct ScoreRead {
 ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table);
 
 enum class FileStatus { Ok, Missing, Unreadable };
+
+struct ScoreFileRead {
+    FileStatus status = FileStatus::Ok;
+    ScoreRead read;
+    std::string bytes; // the file as it was read
+};
+
+// Reads the score file at path into the table (a missing file supplies no
+// record) and gives back what it found.
+ScoreFileRead ReadScoreTable(const std::string& path, ScoreTable& table);
+// The ten list lines of ranks 1 to 10.
+std::vector<std::string> ListLines(const ScoreTable& table);
 // Reads a whole file; Missing when it does not exist.
 FileStatus ReadFileBytes(const std::string& path, std::string& bytes);
 
@@ -32,9 +45,7 @@ FileStatus ReadFileBytes(const std::string& path, std::string& bytes);
 // file or the new whole file: a temporary file beside it, flushed and synced,
 // then renamed over it. Returns false when it could not be written.
 bool WriteScoreFileAtomic(const std::string& path, const ScoreTable& table);
-
-// Text conversion between the program's UTF-8 and the file's Windows-1252.
-std::string Utf8ToCp1252(const std::string& utf8);
-std::string Cp1252ToUtf8(const std::string& bytes);
+// The same for any bytes (the kept copy of a file that did not read cleanly).
+bool WriteBytesAtomic(const std::string& path, const std::string& bytes);
 
 } // namespace zarvel

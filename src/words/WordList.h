@@ -1,15 +1,15 @@
 #pragma once
-// The word list: items separated by commas or line ends.
+// The word list of a variant: one word per line, or items separated by
+// commas; only the first N items are read.
 #include <string>
 #include <vector>
 
 namespace zarvel {
 
-// Reads items 1..n from the text of a list. Blanks before an item are
-// skipped; an item that begins with a double quote ends at the next double
-// quote, commas included, and loses its quotes. Fewer items give a shorter
-// result; nothing after item n is read.
-std::vector<std::string> ReadItems(const std::string& content, int n);
+// Items 1..n of a list's text, in file order, as UTF-8 (a list that is not
+// valid UTF-8 is read as Windows-1252). Fewer items give a shorter result;
+// nothing after item n is read.
+std::vector<std::string> ReadWords(const std::string& content, int n);
 
 struct WordListRead {
     enum class Status { Ok, Missing, Short } status = Status::Ok;
@@ -18,7 +18,7 @@ struct WordListRead {
 
 WordListRead LoadWordList(const std::string& path, int n);
 
-// Lower case for A to Z; every other byte stays as it is.
+// Lower case for A to Z; every other character stays as it is.
 std::string LowerAscii(const std::string& s);
 
 } // namespace zarvel

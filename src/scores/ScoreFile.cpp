@@ -1,0 +1,174 @@
+#include "scores/ScoreFile.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "game/Items.h"
+
+namespace zarvel {
+
+namespace {
+
+// The score as the file and the list write it: whole points in digits.
+std::string scoreDigits(double score) {
+    if (!(score > 0)) return "0"; // also catches NaN
+    if (score >= 1e15) score = 1e15;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", std::floor(score));
+    return buf;
+}
+
+std::size_t characterCount(const std::string& utf8) { return Utf8Characters(utf8).size(); }
+
+// A name as stored: a quote is doubled so that it reads back whole, and a
+// control character becomes a blank so that it can never split a record.
+std::string storedName(const std::string& name) {
+    std::string out;
+    for (const char c : Utf8ToCp1252(name)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '"') out += "\"\"";
+        else if (b < 0x20 || b == 0x7F) out += ' ';
+        else out += c;
+    }
+    return out;
+}
+
+std::string storedLevel(const std::string& level) {
+    std::string out;
+    for (const char c : Utf8ToCp1252(level))
+        if (c != '"' && static_cast<unsigned char>(c) >= 0x20) out += c;
+    return out;
+}
+
+bool isPlainNumber(const std::string& s) {
+    if (s.empty()) return false;
+    bool point = false;
+    for (const char c : s) {
+        if (c == '.' && !point) point = true;
+        else if (c < '0' || c > '9') return false;
+    }
+    return s != ".";
+}
+
+} // namespace
+
+std::string ListLine(int rank, const ScoreEntry& entry) {
+    std::string line = std::to_string(rank) + (rank < 10 ? ". " : ".");
+    line += entry.strNaam;
+    const std::size_t len = characterCount(entry.strNaam);
+    if (len < 25) line += std::string(25 - len, ' ');
+    line += "  ";
+    line += entry.strNiveau;
+    line += "    ";
+    line += scoreDigits(entry.dblScore);
+    return line;
+}
+
+std::string FormatRecord(const ScoreEntry& entry) {
+    return "\"" + storedName(entry.strNaam) + "\",\"" + storedLevel(entry.strNiveau) + "\"," +
+           scoreDigits(entry.dblScore) + "\r\n";
+}
+
+std::string FormatScoreFile(const ScoreTable& table) {
+    std::string out;
+    for (int rank = 1; rank <= 10; ++rank) out += FormatRecord(table[static_cast<std::size_t>(rank)]);
+    return out;
+}
+
+ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table) {
+    ScoreRead result;
+    // Read one item more than ten records hold, to notice a longer file.
+    const auto items = ReadItems(bytes, 31);
+    std::size_t i = 0;
+    while (i + 3 <= items.size() && result.records < 10) {
+        const Item& name = items[i];
+        const Item& level = items[i + 1];
+        const Item& score = items[i + 2];
+        i += 3;
+        ScoreEntry entry;
+        entry.strNaam = Cp1252ToUtf8(name.text);
+        entry.strNiveau = Cp1252ToUtf8(level.text);
+        entry.dblScore = Val(score.text);
+        if (name.irregular || level.irregular || score.irregular || score.quoted ||
+            !isPlainNumber(score.text) || name.endsLine || level.endsLine || !score.endsLine)
+            result.clean = false;
+        if (!(entry.dblScore >= 0)) entry.dblScore = 0;
+        ++result.records;
+        table[static_cast<std::size_t>(result.records)] = entry;
+    }
+    if (i < items.size()) result.clean = false; // a broken last record, or more than ten
+    return result;
+}
+
+FileStatus ReadFileBytes(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::FILE* probe = std::fopen(path.c_str(), "rb");
+        if (probe) {
+            std::fclose(probe);
+            return FileStatus::Unreadable;
+        }
+        return errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return FileStatus::Unreadable;
+    bytes = buffer.str();
+    return FileStatus::Ok;
+}
+
+ScoreFileRead ReadScoreTable(const std::string& path, ScoreTable& table) {
+    ScoreFileRead r;
+    r.status = ReadFileBytes(path, r.bytes);
+    if (r.status == FileStatus::Ok) r.read = ParseScoreFile(r.bytes, table);
+    else if (r.status == FileStatus::Unreadable) r.read.clean = false;
+    return r;
+}
+
+std::vector<std::string> ListLines(const ScoreTable& table) {
+    std::vector<std::string> lines;
+    for (int rank = 1; rank <= 10; ++rank) lines.push_back(ListLine(rank, table[static_cast<std::size_t>(rank)]));
+    return lines;
+}
+
+bool WriteBytesAtomic(const std::string& path, const std::string& bytes) {
+    const std::string tmp = path + ".tmp";
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        std::remove(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const std::size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool WriteScoreFileAtomic(const std::string& path, const ScoreTable& table) {
+    return WriteBytesAtomic(path, FormatScoreFile(table));
+}
+
+} // namespace zarvel
