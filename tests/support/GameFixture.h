@@ -53,39 +53,6 @@ public:
     fs::path path;
 };
 
-// The word of every word search with the standard lists, one per length.
-inline std::string standardWord(int variantNumber) {
-    switch (variant(variantNumber).intLetters) {
-    case 3: return "kat";
-    case 4: return "boom";
-    default: return "boord";
-    }
-}
-// A guess that shares no letter with the standard word.
-inline std::string wrongGuess(int variantNumber) {
-    return std::string(static_cast<std::size_t>(variant(variantNumber).intLetters), 'x');
-}
-
-// The letters of a word as the virtual-key codes of their keys.
-inline void typeLetters(GameWindow& w, std::string_view letters) {
-    for (const char c : letters) w.FormKeyDown(std::toupper(static_cast<unsigned char>(c)));
-}
-inline void guess(GameWindow& w, std::string_view word) {
-    typeLetters(w, word);
-    w.cmdControleerClick();
-}
-
-inline int takenCells(const GameWindow& w) {
-    int n = 0;
-    for (int k = 1; k <= 25; ++k) n += w.lblNummer[static_cast<std::size_t>(k)].enabled ? 0 : 1;
-    return n;
-}
-
-inline int cardButtonsOffered(const GameWindow& w) {
-    return int(w.cmd10Nummers.offered()) + int(w.cmd1Nummer.offered()) + int(w.cmd2Nummers.offered()) +
-           int(w.cmdStart.offered());
-}
-
 class GameTest : public ::testing::Test {
 protected:
     static constexpr std::uint64_t kSeed = 20240517;
@@ -95,6 +62,39 @@ protected:
     FakeUi ui;
     FakePlayer player;
     ScriptedRandom rng{kSeed};
+
+    // The word of every word search with the standard lists, one per length.
+    static std::string standardWord(int variantNumber) {
+        switch (variant(variantNumber).intLetters) {
+        case 3: return "kat";
+        case 4: return "boom";
+        default: return "boord";
+        }
+    }
+    // A guess that shares no letter with the standard word.
+    static std::string wrongGuess(int variantNumber) {
+        return std::string(static_cast<std::size_t>(variant(variantNumber).intLetters), 'x');
+    }
+
+    // The letters of a word as the virtual-key codes of their keys.
+    static void typeLetters(GameWindow& w, std::string_view letters) {
+        for (const char c : letters) w.FormKeyDown(std::toupper(static_cast<unsigned char>(c)));
+    }
+    static void guess(GameWindow& w, std::string_view word) {
+        typeLetters(w, word);
+        w.cmdControleerClick();
+    }
+
+    static int takenCells(const GameWindow& w) {
+        int n = 0;
+        for (int k = 1; k <= 25; ++k) n += w.lblNummer[static_cast<std::size_t>(k)].enabled ? 0 : 1;
+        return n;
+    }
+
+    static int cardButtonsOffered(const GameWindow& w) {
+        return int(w.cmd10Nummers.offered()) + int(w.cmd1Nummer.offered()) + int(w.cmd2Nummers.offered()) +
+               int(w.cmdStart.offered());
+    }
 
     GameTest() {
         places.programFolder = (tmp.path / "programma").string();
