@@ -33,6 +33,9 @@ void ScoreWindow::Unload() {
     loaded = false;
     visible = false;
     lstScores.clear();
+    // Unloading ends the window's state: the next load starts again from ten
+    // empty slots, so ranks a shorter file no longer has show empty.
+    scores = ScoreTable{};
 }
 
 void ScoreWindow::cmdSluitenClick() {
