@@ -194,7 +194,9 @@ std::string Utf8ToCp1252(const std::string& utf8) {
         std::size_t len = utf8SequenceAt(s, i, &cp);
         if (len == 0) { out += '?'; ++i; continue; }
         i += len;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+        // The five bytes the code page leaves undefined are read as the code
+        // points of the same value, and go back as those bytes.
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF) || (cp <= 0x9F && cp1252High[cp - 0x80] == 0)) {
             out += static_cast<char>(cp);
             continue;
         }
