@@ -14,36 +14,52 @@ namespace zarvel {
 
 namespace {
 
+// A score as the file can hold it: whole points, 0 and up, and at most
+// sixteen digits.
+double wholeScore(double score) {
+    if (!(score > 0)) return 0; // also catches NaN
+    if (score >= 1e15) return 1e15;
+    return std::floor(score);
+}
+
 // The score as the file and the list write it: whole points in digits.
 std::string scoreDigits(double score) {
-    if (!(score > 0)) return "0"; // also catches NaN
-    if (score >= 1e15) score = 1e15;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f", std::floor(score));
+    std::snprintf(buf, sizeof buf, "%.0f", wholeScore(score));
     return buf;
 }
 
 std::size_t characterCount(const std::string& utf8) { return Utf8Characters(utf8).size(); }
 
-// A name as stored: a quote is doubled so that it reads back whole, and a
-// control character becomes a blank so that it can never split a record.
+// A control character in a name becomes a blank, so that it can never split
+// a record nor a line of the list.
+std::string blankControls(std::string cp1252) {
+    for (char& c : cp1252) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) c = ' ';
+    }
+    return cp1252;
+}
+
+// A level letter keeps no quote and no control character.
+std::string levelChars(const std::string& cp1252) {
+    std::string out;
+    for (const char c : cp1252)
+        if (c != '"' && static_cast<unsigned char>(c) >= 0x20) out += c;
+    return out;
+}
+
+// A name as stored: a quote is doubled so that it reads back whole.
 std::string storedName(const std::string& name) {
     std::string out;
-    for (const char c : Utf8ToCp1252(name)) {
-        const auto b = static_cast<unsigned char>(c);
+    for (const char c : blankControls(Utf8ToCp1252(name))) {
         if (c == '"') out += "\"\"";
-        else if (b < 0x20 || b == 0x7F) out += ' ';
         else out += c;
     }
     return out;
 }
 
-std::string storedLevel(const std::string& level) {
-    std::string out;
-    for (const char c : Utf8ToCp1252(level))
-        if (c != '"' && static_cast<unsigned char>(c) >= 0x20) out += c;
-    return out;
-}
+std::string storedLevel(const std::string& level) { return levelChars(Utf8ToCp1252(level)); }
 
 bool isPlainNumber(const std::string& s) {
     if (s.empty()) return false;
@@ -90,14 +106,19 @@ ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table) {
         const Item& level = items[i + 1];
         const Item& score = items[i + 2];
         i += 3;
+        // The table holds what the file can hold, so that it is written back
+        // as it was read; whatever that changes makes the file not clean.
+        const std::string naam = blankControls(name.text);
+        const std::string niveau = levelChars(level.text);
+        const double punten = Val(score.text);
         ScoreEntry entry;
-        entry.strNaam = Cp1252ToUtf8(name.text);
-        entry.strNiveau = Cp1252ToUtf8(level.text);
-        entry.dblScore = Val(score.text);
+        entry.strNaam = Cp1252ToUtf8(naam);
+        entry.strNiveau = Cp1252ToUtf8(niveau);
+        entry.dblScore = wholeScore(punten);
         if (name.irregular || level.irregular || score.irregular || score.quoted ||
-            !isPlainNumber(score.text) || name.endsLine || level.endsLine || !score.endsLine)
+            !isPlainNumber(score.text) || name.endsLine || level.endsLine || !score.endsLine ||
+            naam != name.text || niveau != level.text || entry.dblScore != punten)
             result.clean = false;
-        if (!(entry.dblScore >= 0)) entry.dblScore = 0;
         ++result.records;
         table[static_cast<std::size_t>(result.records)] = entry;
     }
