@@ -158,10 +158,14 @@ std::vector<std::string> ListLines(const ScoreTable& table) {
     return lines;
 }
 
+std::function<bool(WriteStep, const std::string&)> writeStepHook;
+
 bool WriteBytesAtomic(const std::string& path, const std::string& bytes) {
     const std::string tmp = path + ".tmp";
+    const auto stopsAt = [&tmp](WriteStep step) { return writeStepHook && !writeStepHook(step, tmp); };
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
+    if (stopsAt(WriteStep::TempCreated)) { ::close(fd); return false; }
     bool ok = true;
     std::size_t done = 0;
     while (ok && done < bytes.size()) {
@@ -170,9 +174,13 @@ bool WriteBytesAtomic(const std::string& path, const std::string& bytes) {
         if (n <= 0) ok = false;
         else done += static_cast<std::size_t>(n);
     }
+    if (ok && stopsAt(WriteStep::Written)) { ::close(fd); return false; }
     if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && stopsAt(WriteStep::Synced)) { ::close(fd); return false; }
     if (::close(fd) != 0) ok = false;
+    if (ok && stopsAt(WriteStep::Closed)) return false;
     if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (ok && stopsAt(WriteStep::Renamed)) return false;
     if (!ok) {
         std::remove(tmp.c_str());
         return false;

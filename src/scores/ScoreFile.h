@@ -1,6 +1,7 @@
 #pragma once
 // The score file: ten records of a quoted name, a quoted level letter and a
 // bare whole score, each line ended by CR LF, in Windows-1252.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,13 @@ FileStatus ReadFileBytes(const std::string& path, std::string& bytes);
 bool WriteScoreFileAtomic(const std::string& path, const ScoreTable& table);
 // The same for any bytes (the kept copy of a file that did not read cleanly).
 bool WriteBytesAtomic(const std::string& path, const std::string& bytes);
+
+// The steps of an atomic write, in order.
+enum class WriteStep { TempCreated, Written, Synced, Closed, Renamed };
+// A seam for tests that stop a write part-way, as if the program died there:
+// when set, it is called after each step with the temporary file's path, and
+// an answer of false leaves the files as they are at that moment (the write
+// then reports failure). The program never sets it.
+extern std::function<bool(WriteStep, const std::string& tempPath)> writeStepHook;
 
 } // namespace zarvel
