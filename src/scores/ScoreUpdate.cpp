@@ -41,8 +41,11 @@ void GameWindow::VoegScoreIn() {
 
 void GameWindow::SchrijfScores() {
     const std::string path = scorePath(*this);
-    if (scoresOnleesbaar && !scoresOrigineel.empty()) WriteBytesAtomic(path + ".bak", scoresOrigineel);
-    if (!WriteScoreFileAtomic(path, scores)) {
+    // A file that did not read cleanly is only replaced once its original is
+    // kept beside it.
+    const bool bewaard =
+        !(scoresOnleesbaar && !scoresOrigineel.empty()) || WriteBytesAtomic(path + ".bak", scoresOrigineel);
+    if (!bewaard || !WriteScoreFileAtomic(path, scores)) {
         app.ui.MsgBox("De hoogste scores konden niet bewaard worden in het bestand '" +
                           var.strScorebestand + "'.\r\n\r\n"
                           "Kijk of de map Data naast het programma bestaat en of je erin mag schrijven.",
