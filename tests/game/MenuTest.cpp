@@ -169,6 +169,48 @@ TEST_F(Menu, AScoreWindowReopenedAfterSluitenStartsFromEmptySlots) {
     EXPECT_EQ(sw.lstScores[9], "10." + std::string(31, ' ') + "0");
 }
 
+TEST_F(Menu, AWindowLoadedByAnUpdateShowsItsListWithoutReadingTheFile) {
+    GameWindow& w = open(5);
+    w.txtScore.text = "80";
+    w.LeesScores();
+    w.VoegScoreIn();
+    w.SchrijfScores();
+    w.LeesScores();
+    ScoreWindow& sw = app().scoreWindow(5);
+    ASSERT_TRUE(sw.loaded);
+    ASSERT_FALSE(sw.visible);
+
+    testing::writeBytes(scorePath(5), "\"Bob\",\"M\",500\r\n");
+    w.mnuScoresClick();
+    EXPECT_TRUE(sw.visible);
+    EXPECT_EQ(sw.lstScores.at(0), "1. Anna" + std::string(21, ' ') + "  G    80");
+}
+
+TEST_F(Menu, SluitenAfterAVariantSwitchReturnsToTheNewWindowAsItWas) {
+    GameWindow& old = open(2);
+    old.mnuScoresClick();
+    ui.names.push_back("Dirk");
+    old.mnu4LettersBClick();
+    GameWindow* w = app().current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->var.intNummer, 3);
+    openCard(*w);
+    const std::size_t boxes = ui.boxes.size();
+    const unsigned raised = w->raiseRequests;
+
+    ScoreWindow& sw = app().scoreWindow(2);
+    EXPECT_TRUE(sw.visible) << "the old variant's score window stays open";
+    sw.cmdSluitenClick();
+    EXPECT_FALSE(sw.visible);
+    EXPECT_EQ(app().current(), w);
+    EXPECT_TRUE(w->visible);
+    EXPECT_GT(w->raiseRequests, raised) << "brought to the front";
+    EXPECT_EQ(ui.boxes.size(), boxes) << "no name asked, no new game";
+    EXPECT_TRUE(w->cmdStart.offered());
+    app().CollectClosed();
+    EXPECT_EQ(app().gameWindows().size(), 1u) << "no game window created";
+}
+
 class Stopping : public testing::GameTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(Stopping, EndsTheProgramThroughTheClosingScreen) {
