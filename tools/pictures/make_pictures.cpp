@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -2780,6 +2781,296 @@ bool writePainting(const QString& folder, int index, const Painting& painting)
     return true;
 }
 
+// ------------------------------------------------------------------ the GIFs
+//
+// Drawn in flat colours without brush strokes, so that 256 colours hold them
+// whole. Each stands on a card with round corners; outside the card is the
+// windows' own grey, so the picture sits in the window without a seam.
+
+QPainterPath textPath(const QString& text, const QString& family, int pixelSize, bool bold, QPointF centre)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    QPainterPath p;
+    p.addText(0, 0, f, text);
+    const QRectF b = p.boundingRect();
+    return QTransform::fromTranslate(centre.x() - b.center().x(), centre.y() - b.center().y()).map(p);
+}
+
+// A letter with a thick outline that lies outside it, so thin strokes keep
+// their colour.
+void boldLetter(Canvas& c, const QPainterPath& glyph, const QColor& fill, double ink, const QColor& shadow,
+                QPointF shadowOffset)
+{
+    const QPainterPath w = c.wobbly(glyph);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(shadow, ink * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.p.drawPath(w.translated(shadowOffset));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(shadow);
+    c.p.drawPath(w.translated(shadowOffset));
+    c.p.setPen(QPen(c.inkColour, ink * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawPath(w);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(fill);
+    c.p.drawPath(w);
+}
+
+QPainterPath card(Canvas& c, const QColor& colour, double margin, double radius)
+{
+    const QPainterPath cd = roundRect(margin, margin, c.width() - 2 * margin, c.height() - 2 * margin, radius);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(colour);
+    c.p.drawPath(cd);
+    return cd;
+}
+
+// The banner with the game's name, for a place about three times as wide as high.
+void drawBanner(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    const QPainterPath cd = card(c, pal::sky, 4, 34);
+    c.p.save();
+    c.p.setClipPath(cd);
+    // Rolling hills along the foot of the card, a sun in the corner.
+    c.flat(hill(-20, w + 20, h - 34, w * 0.25, h - 62, h + 20), pal::lime);
+    c.flat(hill(-20, w + 20, h - 28, w * 0.8, h - 56, h + 20), pal::green);
+    sun(c, w - 52, 48, 26, 10, false);
+    cloud(c, 70, 52, 80);
+    for (const QPointF& s : {QPointF(150, 30), QPointF(w - 130, 190), QPointF(40, 160), QPointF(w - 40, 140)})
+        twinkle(c, s.x(), s.y(), 10, pal::white);
+    c.p.restore();
+    c.p.setPen(QPen(c.inkColour, 5));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawPath(roundRect(6.5, 6.5, w - 13, h - 13, 32));
+    // The letters, each its own colour, bouncing a little.
+    const QString name = "ZARVEL";
+    const QColor colours[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::blue, pal::violet};
+    const double step = (w - 110) / name.size();
+    for (int i = 0; i < name.size(); ++i) {
+        const QPointF centre(55 + step * (i + 0.5), h / 2 + (i % 2 ? 8 : -8));
+        QPainterPath g = textPath(name.mid(i, 1), "Liberation Sans", 150, true, centre);
+        g = turned(g, i % 2 ? 6 : -6, centre);
+        boldLetter(c, g, colours[i], 5, pal::navy, QPointF(5, 6));
+        // A shine on each letter.
+        c.p.save();
+        c.p.setClipPath(g);
+        c.wash(ellipse(centre.x() - 22, centre.y() - 42, 14, 7), alpha(pal::white, 160));
+        c.p.restore();
+    }
+}
+
+// The closing picture: a child jumping for joy.
+void drawChild(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    const QPainterPath cd = card(c, pal::cream, 4, 40);
+    c.p.save();
+    c.p.setClipPath(cd);
+    // Sun rays behind the child.
+    const QPointF hub(w / 2, h * 0.42);
+    for (int i = 0; i < 16; ++i) {
+        const double a0 = 2 * kPi * i / 16, a1 = 2 * kPi * (i + 0.5) / 16;
+        c.wash(poly({hub, hub + QPointF(std::cos(a0), std::sin(a0)) * 900, hub + QPointF(std::cos(a1), std::sin(a1)) * 900}),
+               pal::lemon);
+    }
+    c.flat(hill(-20, w + 20, h - 70, w / 2, h - 110, h + 20), pal::lime);
+    c.p.restore();
+    c.p.setPen(QPen(c.inkColour, 6));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawPath(roundRect(7, 7, w - 14, h - 14, 37));
+    // Confetti and stars.
+    Rng conf(2024);
+    const QColor bits[] = {pal::red, pal::blue, pal::green, pal::pink, pal::orange, pal::violet, pal::turquoise};
+    for (int i = 0; i < 34; ++i) {
+        const double x = conf.real(40, w - 40), y = conf.real(40, h - 150);
+        if (QLineF(x, y, w / 2, h * 0.45).length() < 230)
+            continue;
+        const QColor col = bits[i % 7];
+        if (i % 3 == 0)
+            c.shape(circle(x, y, 9), col, 3);
+        else
+            c.shape(turned(rect(x - 12, y - 5, 24, 10), conf.real(0, 180), QPointF(x, y)), col, 3);
+    }
+    for (const QPointF& s : {QPointF(110, 110), QPointF(w - 100, 90), QPointF(80, 420), QPointF(w - 70, 380)})
+        star(c, s.x(), s.y(), 28, pal::yellow);
+    // The shadow on the ground: the child is in the air.
+    c.wash(ellipse(w / 2, h - 75, 120, 16), alpha(pal::leaf, 200));
+    const QColor skin = rgb(0xf5c08f);
+    const double cx = w / 2;
+    // Legs, kicked out, with striped socks and shoes.
+    for (int s : {-1, 1}) {
+        QPainterPath leg;
+        leg.moveTo(cx + s * 40, 560);
+        leg.quadTo(cx + s * 70, 620, cx + s * 110, 650);
+        c.tube(leg, skin, 40);
+        c.tube(line({QPointF(cx + s * 98, 642), QPointF(cx + s * 122, 658)}), pal::white, 40);
+        c.p.save();
+        c.p.setClipPath(c.wobbly(circle(cx + s * 110, 650, 22)));
+        c.p.restore();
+        QPainterPath shoe = ellipse(cx + s * 140, 672, 44, 24);
+        c.shape(turned(shoe, s * 20, QPointF(cx + s * 140, 672)), pal::red);
+        c.shape(turned(ellipse(cx + s * 150, 680, 26, 10), s * 20, QPointF(cx + s * 150, 680)), pal::white, 3);
+    }
+    // Shorts and shirt.
+    c.shape(poly({QPointF(cx - 95, 510), QPointF(cx + 95, 510), QPointF(cx + 115, 590), QPointF(cx + 10, 600),
+                  QPointF(cx, 575), QPointF(cx - 10, 600), QPointF(cx - 115, 590)}),
+            pal::blue);
+    // Arms up in the air.
+    for (int s : {-1, 1}) {
+        QPainterPath arm;
+        arm.moveTo(cx + s * 80, 390);
+        arm.quadTo(cx + s * 150, 330, cx + s * 190, 200);
+        c.tube(arm, pal::red, 44);
+        c.tube(line({QPointF(cx + s * 183, 222), QPointF(cx + s * 192, 196)}), skin, 38);
+        c.shape(circle(cx + s * 196, 178, 30), skin);
+        for (int k = -1; k <= 1; ++k)
+            c.shape(ellipse(cx + s * (196 + k * 16), 148 - (k == 0 ? 6 : 0), 8, 14), skin, 4, 0);
+    }
+    QPainterPath shirt;
+    shirt.moveTo(cx - 90, 380);
+    shirt.quadTo(cx, 350, cx + 90, 380);
+    shirt.lineTo(cx + 105, 530);
+    shirt.quadTo(cx, 550, cx - 105, 530);
+    shirt.closeSubpath();
+    c.shape(shirt, pal::red);
+    c.shape(starPath(cx, 455, 48, 0.45, 5), pal::yellow, 5);
+    // The head.
+    c.shape(circle(cx - 98, 260, 24), skin);
+    c.shape(circle(cx + 98, 260, 24), skin);
+    c.shape(circle(cx, 250, 105), skin);
+    // Curly hair and two bunches with bows.
+    QPainterPath hair;
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi + kPi * i / 8;
+        hair = hair.united(circle(cx + std::cos(a) * 92, 236 + std::sin(a) * 88, 34));
+    }
+    hair = hair.subtracted(ellipse(cx, 280, 88, 86));
+    c.shape(hair, pal::chocolate);
+    for (int s : {-1, 1}) {
+        c.shape(blob(c.rng, cx + s * 140, 200, 42, 48, 8, 0.1), pal::chocolate);
+        c.shape(poly({QPointF(cx + s * 105, 170), QPointF(cx + s * 135, 140), QPointF(cx + s * 140, 190)}), pal::pink, 4);
+        c.shape(poly({QPointF(cx + s * 105, 170), QPointF(cx + s * 80, 135), QPointF(cx + s * 70, 180)}), pal::pink, 4);
+        c.shape(circle(cx + s * 104, 168, 11), pal::pink, 4);
+    }
+    // Face: open eyes with shines, raised brows, a wide open laugh.
+    eye(c, cx - 38, 245, 22, 0, -0.1);
+    eye(c, cx + 38, 245, 22, 0, -0.1);
+    c.inkLine(arc(cx - 38, 222, 20, 10, 30, 120), 5);
+    c.inkLine(arc(cx + 38, 222, 20, 10, 30, 120), 5);
+    QPainterPath mouth;
+    mouth.moveTo(cx - 48, 288);
+    mouth.quadTo(cx, 296, cx + 48, 288);
+    mouth.quadTo(cx + 40, 345, cx, 346);
+    mouth.quadTo(cx - 40, 345, cx - 48, 288);
+    mouth.closeSubpath();
+    const QPainterPath mw = c.wobbly(mouth);
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(pal::cherry);
+    c.p.drawPath(mw);
+    c.p.save();
+    c.p.setClipPath(mw);
+    c.wash(ellipse(cx, 345, 26, 20), pal::pink);
+    c.wash(rect(cx - 50, 280, 100, 16), pal::white);
+    c.p.restore();
+    c.outline(mw, 5);
+    c.wash(ellipse(cx - 70, 290, 18, 12), alpha(rgb(0xff7f9f), 200));
+    c.wash(ellipse(cx + 70, 290, 18, 12), alpha(rgb(0xff7f9f), 200));
+    c.wash(ellipse(cx, 275, 9, 6), skin.darker(115));
+}
+
+// The maker's logo: an open book with a star rising from it, and the name.
+void drawLogo(Canvas& c)
+{
+    const double w = c.width(), h = c.height();
+    const QPainterPath cd = card(c, pal::white, 4, 30);
+    c.p.setPen(QPen(pal::navy, 5));
+    c.p.setBrush(Qt::NoBrush);
+    c.p.drawPath(roundRect(6.5, 6.5, w - 13, h - 13, 28));
+    const double bx = w / 2, by = 140;
+    // Rays behind the star.
+    c.p.save();
+    c.p.setClipPath(cd);
+    for (int i = 0; i < 9; ++i) {
+        const double a = kPi + kPi * (i + 0.5) / 9;
+        const double a1 = a + 0.09;
+        c.wash(poly({QPointF(bx, by - 40), QPointF(bx + std::cos(a) * 160, by - 40 + std::sin(a) * 160),
+                     QPointF(bx + std::cos(a1) * 160, by - 40 + std::sin(a1) * 160)}),
+               pal::lemon);
+    }
+    c.p.restore();
+    // The book: two pages that curve like wings, on a blue cover.
+    QPainterPath cover;
+    cover.moveTo(bx - 130, by - 20);
+    cover.quadTo(bx - 65, by - 5, bx, by + 20);
+    cover.quadTo(bx + 65, by - 5, bx + 130, by - 20);
+    cover.lineTo(bx + 130, by + 30);
+    cover.quadTo(bx + 65, by + 20, bx, by + 45);
+    cover.quadTo(bx - 65, by + 20, bx - 130, by + 30);
+    cover.closeSubpath();
+    c.shape(cover, pal::blue, 5);
+    for (int s : {-1, 1}) {
+        QPainterPath page;
+        page.moveTo(bx, by + 25);
+        page.quadTo(bx + s * 55, by - 20, bx + s * 118, by - 35);
+        page.lineTo(bx + s * 118, by + 14);
+        page.quadTo(bx + s * 55, by + 8, bx, by + 33);
+        page.closeSubpath();
+        c.shape(page, pal::white, 5);
+        for (int k = 0; k < 3; ++k) {
+            QPainterPath ln;
+            ln.moveTo(bx + s * 22, by + 8 - k * 12);
+            ln.quadTo(bx + s * 60, by - 12 - k * 12, bx + s * 100, by - 18 - k * 12);
+            c.stroke(ln, pal::sky, 4);
+        }
+    }
+    c.shape(starPath(bx, by - 62, 40, 0.45, 5), pal::yellow, 5);
+    c.shape(circle(bx - 70, by - 80, 9), pal::red, 4);
+    c.shape(circle(bx + 78, by - 88, 7), pal::green, 4);
+    c.shape(circle(bx + 55, by - 118, 5), pal::orange, 3);
+    // The name in navy, its Q in red.
+    const QString name = "QUENDAL";
+    QFont f("Liberation Sans");
+    f.setPixelSize(72);
+    f.setBold(true);
+    QPainterPath all;
+    all.addText(0, 0, f, name);
+    const QRectF nb = all.boundingRect();
+    const QPointF shift(bx - nb.center().x(), 230 - nb.center().y());
+    for (int i = 0; i < name.size(); ++i) {
+        QPainterPath g;
+        g.addText(0, 0, f, name.mid(i, 1));
+        QFontMetricsF fm(f);
+        const double x = fm.horizontalAdvance(name.left(i));
+        g = QTransform::fromTranslate(shift.x() + x, shift.y()).map(g);
+        boldLetter(c, g, i == 0 ? pal::red : pal::navy, 2.5, pal::sky, QPointF(3, 4));
+    }
+    const QPainterPath tag = textPath("educatieve software", "Liberation Sans", 24, true, QPointF(bx, 275));
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(pal::orange.darker(115));
+    c.p.drawPath(tag);
+}
+
+bool writeGifSource(const QString& folder, const char* name, int w, int h, uint64_t seed, void (*draw)(Canvas&))
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(pal::window);
+    {
+        Canvas c(img, seed);
+        c.texture = 0;
+        c.wobble = 0.8;
+        draw(c);
+    }
+    const QString path = folder + "/" + name + ".png";
+    if (!img.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -2793,12 +3084,24 @@ int main(int argc, char** argv)
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
-    for (const char* font : {"LiberationSans-Bold.ttf", "LiberationSerif-BoldItalic.ttf", "LiberationSans-Regular.ttf"})
-        QFontDatabase::addApplicationFont(QString("/usr/share/fonts/truetype/liberation/") + font);
+    // The fonts are loaded from their files, so no other font can stand in
+    // for them unnoticed.
+    for (const char* font : {"LiberationSans-Bold.ttf", "LiberationSerif-BoldItalic.ttf"}) {
+        const QString file = QString("/usr/share/fonts/truetype/liberation/") + font;
+        if (QFontDatabase::addApplicationFont(file) < 0) {
+            std::fprintf(stderr, "cannot load %s (apt-get install fonts-liberation)\n", qPrintable(file));
+            return 1;
+        }
+    }
 
     bool ok = true;
     int index = 1;
     for (const Painting& p : kPaintings)
         ok = writePainting(folder, index++, p) && ok;
+    // Sizes: twice the places they fill (banner 5055 x 1695 twips, closing
+    // picture 5175 x 6495 and 5175 x 5895, logo 3255 x 2175 and 3240 x 2220).
+    ok = writeGifSource(folder, "zarvel", 674, 226, 0x2A7E1, drawBanner) && ok;
+    ok = writeGifSource(folder, "zarvel2", 690, 820, 0x2A7E2, drawChild) && ok;
+    ok = writeGifSource(folder, "quendal", 450, 304, 0x9E4DA1, drawLogo) && ok;
     return ok ? 0 : 1;
 }
