@@ -53,6 +53,8 @@ TEST_P(WholeGame, PointsTurnsBonusAndEndFollowTheScript) {
         EXPECT_EQ(w.tmrTijd.enabled, s.moeilijk);
         const int bonusBefore = count("BONUS");
         const int cardBefore = takenCells(w);
+        std::vector<Kleur> coloursBefore;
+        for (int k = 1; k <= 25; ++k) coloursBefore.push_back(w.lblNummer[std::size_t(k)].backColor);
         const std::size_t boxesBefore = ui.boxes.size();
 
         switch (s.turns[std::size_t(i)]) {
@@ -86,6 +88,9 @@ TEST_P(WholeGame, PointsTurnsBonusAndEndFollowTheScript) {
             EXPECT_FALSE(w.cmd1Nummer.enabled || w.cmd1Nummer.visible);
             EXPECT_FALSE(w.cmd2Nummers.enabled || w.cmd2Nummers.visible);
             EXPECT_EQ(takenCells(w), 0) << "a new card is dealt";
+            for (int k = 1; k <= 25; ++k)
+                EXPECT_EQ(w.lblNummer[std::size_t(k)].backColor, coloursBefore[std::size_t(k - 1)])
+                    << "the new numbers stand on the old colours until the opening draw, cell " << k;
             for (int k = 1; k <= w.var.intVakjes; ++k) {
                 EXPECT_EQ(w.lblLetter[std::size_t(k)].caption, "") << "board cell " << k;
                 EXPECT_EQ(w.lblLetter[std::size_t(k)].backColor, kleurVrij) << "board cell " << k;
@@ -179,6 +184,18 @@ TEST_F(EndOfGame, TheTopTenIsStoredAndListedBeforeTheEndMessage) {
     EXPECT_EQ(firstListLine, "1. Bea" + std::string(22, ' ') + "  G    " + points);
     EXPECT_EQ(soundsThen, std::vector<std::string>{places.programFolder + "/Geluid/applaus2.wav"});
     EXPECT_TRUE(app().scoreWindow(3).visible);
+}
+
+TEST_F(EndOfGame, AGameOfNoPointsIsAnnouncedAsZeroAndLeavesTheTableAlone) {
+    const std::string table = "\"Ann\",\"G\",300\r\n";
+    testing::writeBytes(scorePath(1), table);
+    GameWindow& w = open(1);
+    w.intBeurt = 11; // the tenth word search has just ended, without a point
+    w.ControleerEinde();
+    ASSERT_EQ(count("EINDE VAN DEZE ZARVEL"), 1);
+    EXPECT_EQ(ui.boxes.back().text, endText(0));
+    EXPECT_EQ(w.scores[1], (ScoreEntry{"Ann", "G", 300}));
+    EXPECT_EQ(w.scores[2], ScoreEntry{});
 }
 
 } // namespace
