@@ -29,7 +29,8 @@ public:
 
     // The fraction that makes the next draw of 1 to n give k.
     void next(int k, int n) { script.push_back((k - 0.5) / n); }
-    // The next draws of 1 to 25 name these cells of the number card.
+    // The next draws of 1 to 25 name these cells of the number card. This
+    // relies on the card drawing 1 to 25 and drawing again on a taken cell.
     void nextCells(std::initializer_list<int> cells) {
         for (const int k : cells) next(k, 25);
     }
