@@ -1778,26 +1778,7 @@ void paintWhale(Canvas& c)
     // The sea.
     c.shape(waveBand(420, 12, 80, 0, 900), pal::turquoise);
     c.shape(waveBand(520, 14, 100, 40, 900), pal::sea);
-    // The fountain from the blowhole: a column that opens into falling arcs.
     const double wx = 290, wy = 560;
-    const QPointF hole(wx - 60, wy - 128);
-    const QPointF crest(wx - 60, wy - 300);
-    QPainterPath column;
-    column.moveTo(hole + QPointF(-10, 5));
-    column.quadTo(crest + QPointF(-6, 60), crest + QPointF(-4, 0));
-    column.lineTo(crest + QPointF(4, 0));
-    column.quadTo(crest + QPointF(6, 60), hole + QPointF(10, 5));
-    column.closeSubpath();
-    for (int i = 0; i < 6; ++i) {
-        const double side = i < 3 ? -1 : 1;
-        const double reach = 45 + (i % 3) * 40;
-        QPainterPath jet;
-        jet.moveTo(crest);
-        jet.quadTo(crest + QPointF(side * reach * 0.6, -30 - (i % 3) * 8), crest + QPointF(side * reach, 40 + (i % 3) * 30));
-        c.tube(jet, pal::ice, 10, 3.5);
-        c.shape(ellipse(crest.x() + side * reach, crest.y() + 58 + (i % 3) * 30, 7, 10), pal::ice, 3, 0);
-    }
-    c.shape(column, pal::ice, 3.5, 0.5);
     // The whale, smiling, with its tail up at the right.
     QPainterPath tail;
     tail.moveTo(wx + 160, wy + 40);
@@ -1840,13 +1821,32 @@ void paintWhale(Canvas& c)
     fin.quadTo(wx + 40, wy + 40, wx + 20, wy + 25);
     fin.closeSubpath();
     c.shape(fin, pal::blue.darker(115), 4);
+    // The fountain from the blowhole: a column that opens into falling arcs.
+    const QPointF hole(wx - 60, wy - 88);
+    const QPointF crest(wx - 60, wy - 280);
+    QPainterPath column;
+    column.moveTo(hole + QPointF(-10, 5));
+    column.quadTo(crest + QPointF(-6, 60), crest + QPointF(-4, 0));
+    column.lineTo(crest + QPointF(4, 0));
+    column.quadTo(crest + QPointF(6, 60), hole + QPointF(10, 5));
+    column.closeSubpath();
+    for (int i = 0; i < 6; ++i) {
+        const double side = i < 3 ? -1 : 1;
+        const double reach = 45 + (i % 3) * 40;
+        QPainterPath jet;
+        jet.moveTo(crest);
+        jet.quadTo(crest + QPointF(side * reach * 0.6, -30 - (i % 3) * 8), crest + QPointF(side * reach, 40 + (i % 3) * 30));
+        c.tube(jet, pal::ice, 10, 3.5);
+        c.shape(ellipse(crest.x() + side * reach, crest.y() + 58 + (i % 3) * 30, 7, 10), pal::ice, 3, 0);
+    }
+    c.shape(column, pal::ice, 3.5, 0.5);
     // The water in front of the whale.
     c.shape(waveBand(630, 16, 90, 20, 900), pal::blue.lighter(115));
     c.shape(waveBand(710, 14, 70, 0, 900), pal::navy.lighter(150));
     for (int i = 0; i < 5; ++i)
         c.stroke(arc(60 + i * 90, 750, 20, 7, 20, 140), pal::ice, 3.5);
-    gull(c, 120, 300, 18);
-    gull(c, 180, 260, 13);
+    gull(c, 400, 290, 18);
+    gull(c, 460, 260, 13);
     frameAndSignature(c, pal::sea, false, pal::ice);
 }
 
