@@ -819,8 +819,8 @@ void paintHouseOnHill(Canvas& c)
     roundTree(c, 520, 545, 190, pal::leaf, pal::red);
     roundTree(c, 110, 600, 230, pal::leaf, pal::orange);
     c.shape(hill(-20, 620, 700, 100, 640), pal::leaf, -1, 0.8);
-    for (int i = 0; i < 8; ++i)
-        stemFlower(c, 50 + i * 70 + c.rng.real(-10, 10), 770, c.rng.real(50, 80), 16,
+    for (int i = 0; i < 7; ++i)
+        stemFlower(c, 50 + i * 64 + c.rng.real(-8, 8), 770, c.rng.real(50, 80), 16,
                    i % 3 == 0 ? pal::pink : (i % 3 == 1 ? pal::yellow : pal::white),
                    i % 3 == 1 ? pal::orange : pal::yellow);
     frameAndSignature(c, pal::blue);
