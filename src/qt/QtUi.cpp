@@ -1,0 +1,68 @@
+#include "qt/QtUi.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include "game/Controls.h"
+#include "qt/View.h"
+#include "qt/Widgets.h"
+
+namespace zarvel::qt {
+
+void QtUi::beforeBox() {
+    if (view_) view_->render();
+}
+
+void QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
+    beforeBox();
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (style) {
+    case vbExclamation: icon = QMessageBox::Warning; break;
+    case vbInformation: icon = QMessageBox::Information; break;
+    case 16: icon = QMessageBox::Critical; break;
+    case 32: icon = QMessageBox::Question; break;
+    default: break;
+    }
+    QMessageBox box(icon, toQString(title), toQText(text), QMessageBox::Ok, view_ ? view_->boxParent() : nullptr);
+    box.setObjectName(QStringLiteral("MsgBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string QtUi::InputBox(const std::string& prompt, const std::string& title) {
+    beforeBox();
+    QInputDialog box(view_ ? view_->boxParent() : nullptr);
+    box.setObjectName(QStringLiteral("InputBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(toQString(title));
+    box.setLabelText(toQText(prompt));
+    box.setTextValue(QString());
+    if (box.exec() != QDialog::Accepted) return {};
+    return box.textValue().toStdString();
+}
+
+void QtUi::PlaySoundAsync(const std::string& path) {
+    if (playSound_) playSound_(path);
+}
+
+void QtUi::Quit() {
+    if (view_) view_->shutdown();
+    QCoreApplication::exit(0);
+}
+
+bool installDutchTranslation(QCoreApplication& app) {
+    auto* t = new QTranslator(&app);
+    if (!t->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    return true;
+}
+
+} // namespace zarvel::qt

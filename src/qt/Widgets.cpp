@@ -1,0 +1,242 @@
+#include "qt/Widgets.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QProxyStyle>
+#include <QImageReader>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarvel::qt {
+
+QColor toQColor(Kleur k) {
+    return QColor(int(k & 0xFF), int((k >> 8) & 0xFF), int((k >> 16) & 0xFF));
+}
+
+QString toQString(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+QString toQText(const std::string& utf8) {
+    QString s = toQString(utf8);
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QFont makeFont(const FontSpec& spec, double scale) {
+    QFont f(spec.face == Face::Mono ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
+    f.setStyleHint(spec.face == Face::Mono ? QFont::Monospace : QFont::SansSerif);
+    // Points on a 96-dpi screen, whatever this screen's density: the text
+    // keeps its size against the twips layout.
+    f.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0 * scale))));
+    f.setBold(spec.bold);
+    f.setUnderline(spec.underline);
+    return f;
+}
+
+void setBackColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setForeColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, c);
+        p.setColor(group, QPalette::ButtonText, c);
+        p.setColor(group, QPalette::Text, c);
+    }
+    w->setPalette(p);
+}
+
+// ---------------------------------------------------------------- TwipsCanvas
+
+TwipsCanvas::TwipsCanvas(int designWidth, int designHeight, bool scaling, QWidget* parent)
+    : QWidget(parent), designWidth_(designWidth), designHeight_(designHeight), scaling_(scaling) {
+    if (!scaling_) setFixedSize(int(designWidth_ / twipsPerPixel), int(designHeight_ / twipsPerPixel));
+}
+
+void TwipsCanvas::place(QWidget* w, Rect r, const FontSpec* font) {
+    Placed p{w, r, font != nullptr, font ? *font : FontSpec{}};
+    placed_.push_back(p);
+    apply(p);
+}
+
+void TwipsCanvas::replace(QWidget* w, Rect r) {
+    for (Placed& p : placed_) {
+        if (p.widget == w && !(p.rect == r)) {
+            p.rect = r;
+            apply(p);
+        }
+    }
+}
+
+int TwipsCanvas::px(double designPixels) const { return std::max(1, int(std::lround(designPixels * scale_))); }
+
+bool TwipsCanvas::onCanvas(const QWidget* w) const { return w->parentWidget() == this; }
+
+void TwipsCanvas::apply(const Placed& p) {
+    const double k = scale_ / twipsPerPixel;
+    // Edges are rounded, not sizes, so neighbours that meet in twips meet on
+    // screen.
+    const int x0 = int(std::lround(p.rect.left * k));
+    const int y0 = int(std::lround(p.rect.top * k));
+    const int x1 = int(std::lround((p.rect.left + p.rect.width) * k));
+    const int y1 = int(std::lround((p.rect.top + p.rect.height) * k));
+    const QPoint at = onCanvas(p.widget) ? offset_ : QPoint();
+    p.widget->setGeometry(x0 + at.x(), y0 + at.y(), std::max(1, x1 - x0), std::max(1, y1 - y0));
+    if (p.hasFont) p.widget->setFont(makeFont(p.font, scale_));
+}
+
+void TwipsCanvas::relayout() {
+    if (scaling_) {
+        const double sx = width() * twipsPerPixel / designWidth_;
+        const double sy = height() * twipsPerPixel / designHeight_;
+        scale_ = std::max(0.05, std::min(sx, sy));
+        offset_ = QPoint(int((width() - designWidth_ / twipsPerPixel * scale_) / 2),
+                         int((height() - designHeight_ / twipsPerPixel * scale_) / 2));
+    }
+    for (const Placed& p : placed_) apply(p);
+}
+
+void TwipsCanvas::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (scaling_) relayout();
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(const QString& accessibleName, QWidget* parent) : QWidget(parent) {
+    setAccessibleName(accessibleName);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void PictureBox::render(const Image& model) {
+    if (first_ || model.loads != loads_) {
+        first_ = false;
+        loads_ = model.loads;
+        if (model.loads > 0) loadFile(model.picture);
+    }
+    setShown(this, model.visible);
+}
+
+void PictureBox::loadFile(const std::string& path) {
+    QImageReader reader(toQString(path));
+    reader.setAutoTransform(true);
+    image_ = reader.read(); // a null image when the file is missing or unreadable
+    scaled_ = QPixmap();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (image_.isNull()) return;
+    if (scaled_.size() != size()) {
+        scaled_ = QPixmap::fromImage(
+            image_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, scaled_);
+}
+
+// ---------------------------------------------------------------- Outline
+
+Outline::Outline(const QColor& color, int designWidth, TwipsCanvas* canvas, QWidget* parent)
+    : QWidget(parent), color_(color), designWidth_(designWidth), canvas_(canvas) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Outline::paintEvent(QPaintEvent*) {
+    const int w = canvas_->px(designWidth_);
+    QPainter p(this);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color_);
+    const QRect r = rect();
+    p.drawRect(0, 0, r.width(), w);
+    p.drawRect(0, r.height() - w, r.width(), w);
+    p.drawRect(0, 0, w, r.height());
+    p.drawRect(r.width() - w, 0, w, r.height());
+}
+
+// ---------------------------------------------------------------- WrapButton
+
+void WrapButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+// ---------------------------------------------------------------- renderers
+
+bool LabelRenderer::render(const Label& m) {
+    bool captionChanged = false;
+    if (first_ || m.caption != last_.caption) {
+        w_->setText(toQString(m.caption));
+        captionChanged = true;
+    }
+    if (drawsBack_ && (first_ || m.backColor != last_.backColor)) setBackColor(w_, toQColor(m.backColor));
+    if (first_ || m.enabled != last_.enabled) w_->setEnabled(m.enabled);
+    if (first_ || m.visible != last_.visible) setShown(w_, m.visible);
+    first_ = false;
+    last_ = m;
+    return captionChanged;
+}
+
+void ButtonRenderer::render(const Button& m) {
+    if (first_ || m.caption != last_.caption) w_->setText(toQString(m.caption));
+    if (first_ || m.enabled != last_.enabled) w_->setEnabled(m.enabled);
+    if (first_ || m.visible != last_.visible) setShown(w_, m.visible);
+    first_ = false;
+    last_ = m;
+}
+
+void setShown(QWidget* w, bool visible) {
+    if (w->isHidden() == visible) w->setVisible(visible);
+}
+
+namespace {
+
+class GameStyle : public QProxyStyle {
+public:
+    GameStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* ret) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+} // namespace
+
+void useGameStyle() {
+    QApplication::setStyle(new GameStyle);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPointSizeF(10);
+    QApplication::setFont(f);
+}
+
+QScreen* screenFor(const QWidget* w) {
+    QScreen* s = w ? w->screen() : nullptr;
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+void showMaximisedOnScreen(QWidget* w) {
+    if (QScreen* s = screenFor(w)) w->setGeometry(s->availableGeometry());
+    w->showMaximized();
+}
+
+} // namespace zarvel::qt
