@@ -101,7 +101,7 @@ std::vector<std::string> Words(const std::string& content) {
     return Split(content.substr(0, content.size() - kCrLf.size()), kCrLf);
 }
 
-TEST(WordListFiles, HoldExactlyTheirWordsOnePerCrLfLine) {
+TEST(ContentWordLists, HoldExactlyTheirWordsOnePerCrLfLine) {
     for (const ListFile& list : kLists) {
         SCOPED_TRACE(list.name);
         const std::string content = ReadList(list.name);
@@ -119,7 +119,7 @@ TEST(WordListFiles, HoldExactlyTheirWordsOnePerCrLfLine) {
     }
 }
 
-TEST(WordListFiles, KleinAndGrootShareNoWord) {
+TEST(ContentWordLists, KleinAndGrootShareNoWord) {
     for (const char* letters : {"4", "5"}) {
         SCOPED_TRACE(letters);
         const std::vector<std::string> klein = Words(ReadList(std::string("woorden") + letters + "klein.txt"));
@@ -133,7 +133,7 @@ TEST(WordListFiles, KleinAndGrootShareNoWord) {
     }
 }
 
-TEST(HelpText, TenStarredOneLineParagraphsInPlainAscii) {
+TEST(ContentHelpText, TenStarredOneLineParagraphsInPlainAscii) {
     const std::string& text = teksten::helpText;
     ASSERT_TRUE(EndsWith(text, kCrLf));
     EXPECT_FALSE(EndsWith(text, kEmptyLine));
@@ -151,7 +151,7 @@ TEST(HelpText, TenStarredOneLineParagraphsInPlainAscii) {
     ExpectNear(text.size(), 2298, 0.05);
 }
 
-TEST(UsageTerms, TenBlocksFiftyLineEndsAllInWindows1252) {
+TEST(ContentUsageTerms, TenBlocksFiftyLineEndsAllInWindows1252) {
     const std::string& text = teksten::usageTerms;
     EXPECT_TRUE(OnlyCrLf(text));
     EXPECT_EQ(Count(text, kCrLf), 50u);
@@ -176,7 +176,7 @@ TEST(UsageTerms, TenBlocksFiftyLineEndsAllInWindows1252) {
     EXPECT_NE(text.find("QUENDAL"), std::string::npos);
 }
 
-TEST(PainterBox, ThirteenLinesInParagraphsOfOneThreeFourThreeTwo) {
+TEST(ContentPainterBox, ThirteenLinesInParagraphsOfOneThreeFourThreeTwo) {
     const std::string& text = teksten::painterText;
     EXPECT_TRUE(OnlyCrLf(text));
     EXPECT_NE(text.rfind(kCrLf, 0), 0u) << "line break before the first line";
@@ -203,7 +203,7 @@ TEST(PainterBox, ThirteenLinesInParagraphsOfOneThreeFourThreeTwo) {
     EXPECT_NE(paragraphs[4].find("Sillo Orvanek"), std::string::npos);
 }
 
-TEST(AboutScreen, NamesTheMakerAndOnlyExampleAddresses) {
+TEST(ContentAboutScreen, NamesTheMakerAndOnlyExampleAddresses) {
     EXPECT_NE(teksten::aboutCaption.find("QUENDAL"), std::string::npos);
     const auto onExampleDomain = [](const std::string& address) {
         for (const char* domain : {"example.org", "example.com"}) {
