@@ -82,6 +82,7 @@ ScoreWindowWidget::ScoreWindowWidget(ScoreWindow& model, EventSink& sink)
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    list_->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
     list_->setUniformItemSizes(true);
     list_->setTextElideMode(Qt::ElideNone);
     setBackColor(list_, toQColor(kleurVrij));
@@ -219,8 +220,10 @@ void SideScreenWidget::buildAbout(TwipsCanvas* canvas, App& app) {
     close_->setObjectName(QStringLiteral("cmdSluit"));
     constexpr FontSpec buttonFont{Face::Sans, 9.75, true, false};
     canvas->place(close_, {4680, 7440, 3375, 615}, &buttonFont);
-    // No default button: Enter presses it only while it has the focus.
-    close_->setAutoDefault(true);
+    // No default button: Enter presses it only while it has the focus. An
+    // auto-default button would become the dialog's default once focused.
+    close_->setAutoDefault(false);
+    close_->installEventFilter(this);
     connect(close_, &QPushButton::clicked, this, [this] { closeRequested(); });
     setTabOrder(close_, text_);
 }
@@ -231,7 +234,9 @@ void SideScreenWidget::showEvent(QShowEvent* e) {
 }
 
 bool SideScreenWidget::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == text_ && e->type() == QEvent::KeyPress && model_.kind == SideScreen::Kind::Regels) {
+    // Help: Enter in the text box. About: Enter on the focused button.
+    const bool help = model_.kind == SideScreen::Kind::Regels;
+    if (e->type() == QEvent::KeyPress && watched == (help ? static_cast<QObject*>(text_) : close_)) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             close_->click();
