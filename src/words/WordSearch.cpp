@@ -58,25 +58,25 @@ bool GameWindow::KiesNieuwWoord() {
 
 void GameWindow::cmdStartClick() {
     txtStarten.text = "1";
-    ToonLetterbord();
-    if (Val(txtNiveau.text) == 1) {
-        varAntwoordTijd = var.intTijdslimiet;
-        lblTijd.caption = std::to_string(varAntwoordTijd);
-        tmrTijd.setEnabled(true);
-    }
     cmdStart.withdraw();
     mnuNiveau.enabled = false;
-    if (!KiesNieuwWoord()) GeenWoordGevonden();
+    StartWoordronde();
 }
 
 void GameWindow::StartWoordronde() {
     ToonLetterbord();
+    // The countdown starts once the word is drawn: a message about the word
+    // list would otherwise let it tick, and even run out, before there is a
+    // word to time.
+    if (!KiesNieuwWoord()) {
+        GeenWoordGevonden();
+        return;
+    }
     if (Val(txtNiveau.text) == 1) {
         varAntwoordTijd = var.intTijdslimiet;
         lblTijd.caption = std::to_string(varAntwoordTijd);
         tmrTijd.setEnabled(true);
     }
-    if (!KiesNieuwWoord()) GeenWoordGevonden();
 }
 
 // Without a word no search can run: back to the painting, and " WOORD
