@@ -245,10 +245,18 @@ void GameWindowWidget::buildInformation() {
         {"lblPunten2", &GameWindow::lblPunten2, {8640, 6120, 1215, 375}, true, true, right},
         {"lblPunten", &GameWindow::lblPunten, {9960, 6120, valueWidth, 375}, false, false, left},
     };
-    for (const Info& i : infos)
-        info_.emplace_back(LabelRenderer(infoLabel(QString::fromLatin1(i.name), i.rect, i.caption, i.underline, i.align),
+    // Arial's twin runs a little wider than the rooms the captions had, so
+    // each caption gets more room on its left, where it is right-aligned, and
+    // the centred name on both sides.
+    constexpr int spare = 900;
+    for (const Info& i : infos) {
+        Rect r = i.rect;
+        if (i.caption) r = {r.left - spare, r.top, r.width + spare, r.height};
+        else if (i.align == Qt::AlignHCenter) r = {r.left - spare, r.top, r.width + 2 * spare, r.height};
+        info_.emplace_back(LabelRenderer(infoLabel(QString::fromLatin1(i.name), r, i.caption, i.underline, i.align),
                                          false),
                            i.model);
+    }
 }
 
 // ---------------------------------------------------------------- rendering

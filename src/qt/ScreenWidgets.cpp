@@ -216,7 +216,8 @@ void SideScreenWidget::buildAbout(TwipsCanvas* canvas, App& app) {
     constexpr FontSpec textFont{Face::Sans, 8.25, false, false};
     canvas->place(text_, {360, 3360, 11535, 3735}, &textFont);
 
-    close_ = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), canvas);
+    // Its caption runs over two lines, as the button is narrower than it.
+    close_ = new WrapButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), canvas);
     close_->setObjectName(QStringLiteral("cmdSluit"));
     constexpr FontSpec buttonFont{Face::Sans, 9.75, true, false};
     canvas->place(close_, {4680, 7440, 3375, 615}, &buttonFont);
@@ -251,8 +252,14 @@ void SideScreenWidget::closeRequested() {
 }
 
 void SideScreenWidget::render() {
-    if (model_.visible && isHidden()) showMaximisedOnScreen(this);
-    else if (!model_.visible && !isHidden()) hide();
+    if (model_.visible && isHidden()) {
+        showMaximisedOnScreen(this);
+        // Its access key works only in the active window; where no window
+        // manager activates a new window, the screen asks for it itself.
+        activateWindow();
+    } else if (!model_.visible && !isHidden()) {
+        hide();
+    }
 }
 
 // ---------------------------------------------------------------- start-up screen
