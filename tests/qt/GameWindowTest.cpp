@@ -1,6 +1,7 @@
 // The real game window offscreen: what it shows and offers, a word typed
 // into it, and a close request.
 #include <QAction>
+#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -243,6 +244,26 @@ private slots:
         QFETCH(int, code);
         const QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
         QCOMPARE(qt::GameWindowWidget::keyCode(e), code);
+    }
+
+    // No banner and garbled paintings: empty places, no message, the game on.
+    void missingPicturesLeaveTheirPlacesEmpty() {
+        Program p;
+        const QString beeld = p.dir.path() + "/Beeld/";
+        QFile::remove(beeld + "zarvel.gif");
+        for (int k = 1; k <= 25; ++k) {
+            QFile f(beeld + QStringLiteral("orv%1.jpg").arg(k, 2, 10, QLatin1Char('0')));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("not a picture");
+        }
+        qt::GameWindowWidget* w = p.open(4);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(p.boxes.seen.size(), std::size_t(1)); // the name prompt only
+        QVERIFY(!child<qt::PictureBox>(w, "imgZarvel1")->hasPicture());
+        QVERIFY(!child<qt::PictureBox>(w, "imgZarvel2")->hasPicture());
+        QVERIFY(child<qt::PictureBox>(w, "imgZarvel3")->hasPicture());
+        w->repaint();
+        startWordSearch(p, w);
     }
 
     // Alt+F4 or a title-bar button: the window acts as "Stoppen" and the
