@@ -123,6 +123,9 @@ ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table) {
         table[static_cast<std::size_t>(result.records)] = entry;
     }
     if (i < items.size()) result.clean = false; // a broken last record, or more than ten
+    // Every record is written with its line end: a file that stops inside
+    // one was cut short, even when what is left still reads as a record.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') result.clean = false;
     return result;
 }
 
