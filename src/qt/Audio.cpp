@@ -1,5 +1,6 @@
 #include "qt/Audio.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
@@ -19,12 +20,16 @@ namespace zarvel {
 
 namespace {
 
-// One period of 1024 frames is 23 ms at 44.1 kHz: the synthesiser wakes about
-// 43 times a second instead of about 690 with FluidSynth's 64, which is what
-// idle CPU with music on comes down to. Eight of them, 186 ms in all, are
-// plenty of cushion for music that nobody plays along with.
-constexpr int periodSize = 1024;
-constexpr int periods = 8;
+// Wake-ups are what an idle program with music on spends its CPU on, in the
+// synthesiser's thread, in the sound library's thread and in the sound
+// server alike; rendering the tune itself costs a fraction of one percent.
+// FluidSynth's default period of 64 frames wakes them thousands of times a
+// second. A period of 8192 frames (0.19 s at 44.1 kHz) brings that down to
+// a few dozen, whatever the number of periods; four of them are ample
+// cushion for a tune nobody plays along with. A halt does not wait for
+// them: it closes the device.
+constexpr int periodSize = 8192;
+constexpr int periods = 4;
 
 // No real background tune is this big; a larger file is not read into memory.
 constexpr std::streamoff largestMidiFile = 16 * 1024 * 1024;
@@ -334,13 +339,68 @@ std::string FluidSynthPlayer::findSoundFont() {
     return {};
 }
 
+namespace {
+
+quint32 littleEndian(const QByteArray& b, int at, int bytes) {
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | quint8(b[at + i]);
+    return v;
+}
+
+// Qt's sample loader waits for the sound data a wave file promises; when
+// the file ends before that, or has no data at all, the load never finishes,
+// and whatever then releases the sound effect (a new source, its
+// destruction) waits for it for ever. So only a file whose chunks add up,
+// with a PCM format before a data chunk that lies wholly inside the file,
+// is handed on. Reads a few bytes per chunk, not the sound itself.
+bool waveAddsUp(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = f.size();
+    const QByteArray riff = f.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE") return false;
+    bool format = false;
+    qint64 frame = 1;
+    for (qint64 at = 12; at + 8 <= size;) {
+        if (!f.seek(at)) return false;
+        const QByteArray head = f.read(8);
+        if (head.size() != 8) return false;
+        const qint64 length = littleEndian(head, 4, 4);
+        if (at + 8 + length > size) return false;
+        if (head.startsWith("fmt ")) {
+            const QByteArray fmt = f.read(16);
+            if (length < 16 || fmt.size() != 16) return false;
+            const quint32 tag = littleEndian(fmt, 0, 2);
+            const quint32 channels = littleEndian(fmt, 2, 2);
+            const quint32 rate = littleEndian(fmt, 4, 4);
+            const quint32 bits = littleEndian(fmt, 14, 2);
+            format = tag == 1 && channels >= 1 && channels <= 2 && rate >= 8000 && rate <= 192000 &&
+                     (bits == 8 || bits == 16);
+            if (!format) return false;
+            frame = channels * bits / 8;
+        } else if (head.startsWith("data")) {
+            return format && length > 0 && length % frame == 0;
+        }
+        at += 8 + length + (length & 1);
+    }
+    return false;
+}
+
+} // namespace
+
 QtApplause::QtApplause(QObject* parent) : QObject(parent) {}
 
-QtApplause::~QtApplause() = default;
+QtApplause::~QtApplause() {
+    // A load that is somehow still under way would hold up the end of the
+    // program (see waveAddsUp): rather leave the effect to the process's end.
+    if (effect_ && effect_->status() == QSoundEffect::Loading) effect_->setParent(nullptr);
+}
+
+int QtApplause::status() const { return effect_ ? effect_->status() : QSoundEffect::Null; }
 
 void QtApplause::play(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable()) return;
+    if (!info.isFile() || !waveAddsUp(info.absoluteFilePath())) return;
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
 
     if (!effect_) {
@@ -357,13 +417,15 @@ void QtApplause::play(const QString& path) {
         });
     }
 
+    if (effect_->status() == QSoundEffect::Loading) {
+        // Changing the source now would wait for the load to end; the sound
+        // asked for first plays as soon as it is in.
+        if (effect_->source() == url) pending_ = true;
+        return;
+    }
     if (effect_->source() == url && effect_->status() == QSoundEffect::Ready) {
         effect_->stop();
         effect_->play();
-        return;
-    }
-    if (effect_->source() == url && effect_->status() == QSoundEffect::Loading) {
-        pending_ = true;
         return;
     }
     // A new file, or one that failed before and may have been mended since.

@@ -69,6 +69,9 @@ public:
 
     void play(const QString& path);
 
+    // Where the last sound stands: Null before any, Loading, Ready or Error.
+    int status() const;
+
 private:
     QSoundEffect* effect_ = nullptr;
     bool pending_ = false; // play as soon as the file has loaded

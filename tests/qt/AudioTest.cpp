@@ -3,6 +3,7 @@
 // player on a machine that may have no audio device at all.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,7 +91,8 @@ class AudioTest : public QObject {
 private slots:
     void tuneRendersThroughTheProgramsSoundFont();
     void applauseIsACrowdThatSwellsAndFades();
-    void applausePlaysOrStaysQuietWithoutDelay();
+    void applauseLoadsOnlyWhatItCanFinish_data();
+    void applauseLoadsOnlyWhatItCanFinish();
     void playerWithoutPlayableMusicReportsHalted_data();
     void playerWithoutPlayableMusicReportsHalted();
     void playerLoopsTheMusicUntilHalted();
@@ -175,23 +177,53 @@ void AudioTest::applauseIsACrowdThatSwellsAndFades() {
     QVERIFY(end < middle / 10);
 }
 
-void AudioTest::applausePlaysOrStaysQuietWithoutDelay() {
-    QTemporaryDir dir;
-    QFile junk(dir.filePath("junk.wav"));
-    QVERIFY(junk.open(QIODevice::WriteOnly));
-    junk.write("RIFF this is no sound at all");
-    junk.close();
+void AudioTest::applauseLoadsOnlyWhatItCanFinish_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("plays");
+    QFile good(sounds + "/applaus2.wav");
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray wave = good.readAll();
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
 
-    zarvel::QtApplause applause;
-    const QString files[] = {sounds + "/applaus2.wav", dir.filePath("missing.wav"), junk.fileName(),
-                             sounds + "/applaus2.wav", sounds + "/applaus2.wav"};
-    for (const QString& file : files) {
-        QElapsedTimer clock;
-        clock.start();
-        applause.play(file);
-        QVERIFY2(clock.elapsed() < 500, qPrintable(file));
-        QTest::qWait(50); // let loading and a possible failure come in
+    QTest::newRow("the applause") << true << wave << true;
+    QTest::newRow("missing") << false << QByteArray() << false;
+    // The next three leave Qt's sample loader waiting for data that never
+    // comes, and a sound effect released in that state waits with it.
+    QTest::newRow("empty") << true << QByteArray() << false;
+    QTest::newRow("cut short") << true << wave.left(4000) << false;
+    QTest::newRow("header only") << true << wave.left(44) << false;
+    QTest::newRow("noise") << true << noise << false;
+    QTest::newRow("not a wave") << true << QByteArray("RIFF this is no sound at all") << false;
+}
+
+void AudioTest::applauseLoadsOnlyWhatItCanFinish() {
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, plays);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("applaus2.wav");
+    if (exists) QVERIFY(writeFile(path, content));
+
+    QElapsedTimer clock;
+    clock.start();
+    {
+        zarvel::QtApplause applause;
+        // Twice, as at the end of two games: the second call finds the first
+        // sound ready, failed or never started.
+        for (int round = 0; round < 2; ++round) {
+            QElapsedTimer call;
+            call.start();
+            applause.play(path);
+            QVERIFY2(call.elapsed() < 500, "the game waits for its applause");
+            QTRY_VERIFY_WITH_TIMEOUT(applause.status() != QSoundEffect::Loading, 3000);
+            // Ready also where no audio device is: the sound loaded, and
+            // Qt then has nowhere to play it.
+            QCOMPARE(applause.status() == QSoundEffect::Ready, plays);
+        }
     }
+    QVERIFY(clock.elapsed() < 5000);
 }
 
 void AudioTest::playerWithoutPlayableMusicReportsHalted_data() {
