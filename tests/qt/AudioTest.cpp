@@ -3,6 +3,7 @@
 // player on a machine that may have no audio device at all.
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -285,7 +286,9 @@ void AudioTest::playerLoopsTheMusicUntilHalted() {
     QVERIFY2(call.elapsed() < 50, "Play waits for the synthesiser");
     QVERIFY(player.waitIdle(10000));
     QCOMPARE(player.PlayState(), zarvel::MediaPlayer::statePlaying);
-    QTest::qWait(1800);
+    // 16-bit stereo at 44.1 kHz: wait for 1.6 s of output, whatever the load.
+    const auto written = [&wave](double seconds) { return QFileInfo(wave).size() > 44 + qint64(seconds * 44100 * 4); };
+    QTRY_VERIFY_WITH_TIMEOUT(written(1.6), 10000);
     QCOMPARE(player.PlayState(), zarvel::MediaPlayer::statePlaying);
     player.Halt();
     QVERIFY(player.waitIdle(10000));
@@ -300,12 +303,19 @@ void AudioTest::playerLoopsTheMusicUntilHalted() {
         QVERIFY2(part > -50, qPrintable(QString("%1 dBFS at frame %2").arg(part).arg(at)));
     }
 
-    // Halted, then on again: the output opens anew and plays.
+    // Halted, then on again ("Muziek aan / uit" twice): the music sounds
+    // again.
     QVERIFY(QFile::remove(wave));
     player.Play();
     QVERIFY(player.waitIdle(10000));
     QCOMPARE(player.PlayState(), zarvel::MediaPlayer::statePlaying);
-    QTRY_VERIFY(QFile::exists(wave));
+    QTRY_VERIFY_WITH_TIMEOUT(written(0.6), 10000);
+    player.Halt();
+    QVERIFY(player.waitIdle(10000));
+    Wave again;
+    QVERIFY(readWave(wave, again));
+    QVERIFY2(again.mono.size() >= half, qPrintable(QString("%1 frames").arg(again.mono.size())));
+    QVERIFY(dbfs(rmsOf(again.mono, 0, half)) > -50);
 }
 
 void AudioTest::playerOnThisMachinesAudioFollowsPlayAndHalt() {
