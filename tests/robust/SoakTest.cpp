@@ -9,6 +9,8 @@
 //   ZARVEL_SOAK_GAMES=n  finished games in all shards together
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -39,9 +41,9 @@ using testing::writeBytes;
 
 constexpr int kShards = 5;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultGames = 250;
+constexpr int kDefaultGames = 500;
 #else
-constexpr int kDefaultGames = 2500;
+constexpr int kDefaultGames = 5000;
 #endif
 
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
@@ -446,18 +448,29 @@ private:
 
     // The file holds the player's account of the top 10, ten whole records;
     // a variant without a finished game still has the file it started with.
+    // The file holds the player's account of the top 10, ten whole records;
+    // a variant without a finished game still has the file it started with.
+    // The file is read again whenever it is another file than the last one
+    // checked (a write renames a new file into place).
     void checkScores(int v) {
         if (!failure_.empty()) return;
         const std::string path = dataPath(variant(v).strScorebestand);
-        const std::string bytes = fs::exists(path) ? readBytes(path) : std::string();
-        if (written_[v]) {
-            if (bytes != FormatScoreFile(model_[v]))
-                return fail("the score file of variant " + std::to_string(v) + " is not the top 10:\n" + bytes);
-        } else if (bytes != first_[v]) {
-            return fail("the score file of variant " + std::to_string(v) + " changed without a game's end");
+        struct stat st {};
+        const bool exists = ::stat(path.c_str(), &st) == 0;
+        const FileId id{exists, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+        if (!(id == checked_[v]) || justEnded_) {
+            const std::string bytes = exists ? readBytes(path) : std::string();
+            if (written_[v]) {
+                if (bytes != FormatScoreFile(model_[v]))
+                    return fail("the score file of variant " + std::to_string(v) + " is not the top 10:\n" + bytes);
+            } else if (bytes != first_[v]) {
+                return fail("the score file of variant " + std::to_string(v) + " changed without a game's end");
+            }
+            checked_[v] = id;
+            lines_[v] = ListLines(model_[v]);
         }
         const ScoreWindow& sw = app_->scoreWindow(v);
-        if (written_[v] && sw.loaded && sw.lstScores != ListLines(model_[v]))
+        if (written_[v] && sw.loaded && sw.lstScores != lines_[v])
             return fail("the score window of variant " + std::to_string(v) + " does not list the top 10");
     }
 
@@ -497,6 +510,15 @@ private:
     std::array<bool, aantalVarianten + 1> written_{};
     std::array<std::string, aantalVarianten + 1> first_{};
     std::string garbled_;
+    struct FileId {
+        bool exists = false;
+        ino_t ino = 0;
+        off_t size = 0;
+        long sec = -1, nsec = 0;
+        bool operator==(const FileId&) const = default;
+    };
+    std::array<FileId, aantalVarianten + 1> checked_{};
+    std::array<std::vector<std::string>, aantalVarianten + 1> lines_{};
 
     std::vector<Box> boxes_; // every box of the current event, nested ones included
     std::deque<int> pending_; // keys of the word being typed; 0 is "juist ?"
