@@ -111,9 +111,22 @@ void App::CloseSideScreen(SideScreen& screen) {
     screen.visible = false;
 }
 
+namespace {
+bool closed(const GameWindow& w) { return !w.loaded && !w.visible; }
+bool closed(const SideScreen& s) { return !s.loaded; }
+} // namespace
+
 void App::CollectClosed() {
-    std::erase_if(windows_, [](const std::unique_ptr<GameWindow>& w) { return !w->loaded && !w->visible; });
-    std::erase_if(screens_, [](const std::unique_ptr<SideScreen>& s) { return !s->loaded; });
+    std::erase_if(windows_, [](const std::unique_ptr<GameWindow>& w) { return closed(*w); });
+    std::erase_if(screens_, [](const std::unique_ptr<SideScreen>& s) { return closed(*s); });
+}
+
+void App::ForgetGameWindow(const GameWindow* w) {
+    std::erase_if(windows_, [w](const std::unique_ptr<GameWindow>& p) { return p.get() == w && closed(*p); });
+}
+
+void App::ForgetSideScreen(const SideScreen* s) {
+    std::erase_if(screens_, [s](const std::unique_ptr<SideScreen>& p) { return p.get() == s && closed(*p); });
 }
 
 } // namespace zarvel

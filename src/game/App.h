@@ -74,6 +74,10 @@ public:
     // Closed windows and screens are kept until the event that closed them has
     // returned, then dropped here. The view calls this once per event.
     void CollectClosed();
+    // The same for one closed window or screen, for a view that keeps each
+    // model until the widget showing it is gone.
+    void ForgetGameWindow(const GameWindow* w);
+    void ForgetSideScreen(const SideScreen* s);
 
     // Called by GameWindow::Unload.
     void WindowUnloaded(GameWindow& w);

@@ -72,6 +72,8 @@ void View::render() {
 
     for (const auto& w : app_.gameWindows()) {
         auto it = std::find_if(games_.begin(), games_.end(), [&](const GameEntry& e) { return e.model == w.get(); });
+        // A closed window waits only for its old widget to go.
+        if (it == games_.end() && !w->loaded && !w->visible) continue;
         if (it == games_.end()) {
             GameWindow* m = w.get();
             games_.push_back({m, new GameWindowWidget(*m, *this),
@@ -85,6 +87,7 @@ void View::render() {
     for (const auto& s : app_.sideScreens()) {
         auto it =
             std::find_if(screens_.begin(), screens_.end(), [&](const ScreenEntry& e) { return e.model == s.get(); });
+        if (it == screens_.end() && !s->loaded) continue;
         if (it == screens_.end()) {
             screens_.push_back({s.get(), new SideScreenWidget(*s, app_, *this)});
             it = screens_.end() - 1;
@@ -105,21 +108,23 @@ void View::render() {
 }
 
 void View::collect() {
-    app_.CollectClosed();
-    const auto& windows = app_.gameWindows();
+    // A closed window's model stays until its widget is gone: hiding a widget
+    // still delivers events to it, and those may read the model.
     std::erase_if(games_, [&](GameEntry& e) {
-        const bool live = std::any_of(windows.begin(), windows.end(), [&](const auto& w) { return w.get() == e.model; });
-        if (live) return false;
+        if (e.model->loaded || e.model->visible) return false;
+        e.timer->stop();
         e.widget->hide();
+        const GameWindow* model = e.model;
+        connect(e.widget, &QObject::destroyed, this, [this, model] { app_.ForgetGameWindow(model); });
         e.widget->deleteLater();
         e.timer->deleteLater();
         return true;
     });
-    const auto& screens = app_.sideScreens();
     std::erase_if(screens_, [&](ScreenEntry& e) {
-        const bool live = std::any_of(screens.begin(), screens.end(), [&](const auto& s) { return s.get() == e.model; });
-        if (live) return false;
+        if (e.model->loaded) return false;
         e.widget->hide();
+        const SideScreen* model = e.model;
+        connect(e.widget, &QObject::destroyed, this, [this, model] { app_.ForgetSideScreen(model); });
         e.widget->deleteLater();
         return true;
     });
