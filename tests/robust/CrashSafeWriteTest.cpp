@@ -126,7 +126,9 @@ TEST_F(CrashAtGameEnd, TheOriginalOfAGarbledFileSurvivesEveryStop) {
             }
             const std::string now = readBytes(scorePath(4));
             if (now == garbled) {
-                if (!dies) EXPECT_EQ(count("HOOGSTE SCORES"), 1) << "the player hears the score was not stored";
+                if (!dies) {
+                    EXPECT_EQ(count("HOOGSTE SCORES"), 1) << "the player hears the score was not stored";
+                }
                 continue;
             }
             // The new table only replaces the original once it is kept.
