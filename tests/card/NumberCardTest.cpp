@@ -69,15 +69,7 @@ TEST_F(NumberCard, ADealPlacesEachNumberOnceFreesEveryCellAndKeepsTheColours) {
     const std::vector<Kleur> before = colours(w);
     w.blnVolleRij = true;
     w.NummersVerdelen();
-    std::set<std::string> numbers;
-    for (int k = 1; k <= 25; ++k) {
-        EXPECT_TRUE(w.lblNummer[std::size_t(k)].enabled) << "cell " << k;
-        numbers.insert(w.lblNummer[std::size_t(k)].caption);
-    }
-    std::set<std::string> oneTo25;
-    for (int n = 1; n <= 25; ++n) oneTo25.insert(std::to_string(n));
-    EXPECT_EQ(numbers, oneTo25);
-    EXPECT_FALSE(w.blnVolleRij);
+    testing::expectFreshDeal(w);
     EXPECT_EQ(colours(w), before);
 }
 

@@ -13,6 +13,7 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,19 @@
 namespace zarvel::testing {
 
 namespace fs = std::filesystem;
+
+// A freshly dealt number card: 1 to 25 once each, every cell free, no line.
+inline void expectFreshDeal(const GameWindow& w) {
+    std::set<std::string> numbers;
+    for (int k = 1; k <= 25; ++k) {
+        EXPECT_TRUE(w.lblNummer[std::size_t(k)].enabled) << "cell " << k;
+        numbers.insert(w.lblNummer[std::size_t(k)].caption);
+    }
+    std::set<std::string> oneTo25;
+    for (int n = 1; n <= 25; ++n) oneTo25.insert(std::to_string(n));
+    EXPECT_EQ(numbers, oneTo25);
+    EXPECT_FALSE(w.blnVolleRij);
+}
 
 inline std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
