@@ -145,6 +145,8 @@ for g in $(seq 1 "$GAMES"); do
   value idle_cpu_music_on_pct "$results/game.$g" >>"$results/idle_on_pct"
   value idle_cpu_music_off_pct "$results/game.$g" >>"$results/idle_off_pct"
   value idle_cpu_music_on_pct_sound_server "$results/game.$g" >>"$results/idle_on_server_pct"
+  value idle_cpu_music_on_pct_stat "$results/game.$g" >>"$results/idle_on_stat_pct"
+  value idle_cpu_music_off_pct_stat "$results/game.$g" >>"$results/idle_off_stat_pct"
   grep "by thread" "$results/game.$g.log" >>"$results/idle_threads.txt" || true
 done
 rm -f "$game"/Data/scores*.dat
@@ -174,9 +176,9 @@ stats() {
 row() { # label file unit [p99]
   read -r med min max p99 n < <(stats "$2")
   if [ "${4:-}" = p99 ]; then
-    printf "  %-44s median %8.2f %-4s p99 %8.2f  [%.2f .. %.2f]  n=%d\n" "$1" "$med" "$3" "$p99" "$min" "$max" "$n"
+    printf "  %-52s median %8.2f %-4s p99 %8.2f  [%.2f .. %.2f]  n=%d\n" "$1" "$med" "$3" "$p99" "$min" "$max" "$n"
   else
-    printf "  %-44s median %8.2f %-4s [%.2f .. %.2f]  n=%d\n" "$1" "$med" "$3" "$min" "$max" "$n"
+    printf "  %-52s median %8.2f %-4s [%.2f .. %.2f]  n=%d\n" "$1" "$med" "$3" "$min" "$max" "$n"
   fi
 }
 med() { stats "$1" | cut -d' ' -f1; }
@@ -214,9 +216,11 @@ verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "nan" || v == "") print "N
   limit=$(awk -v a="$(med "$results/floor_hwm_kib")" -v b="$(med "$results/synth_hwm_kib")" 'BEGIN { printf "%.0f", 1.5 * (a + b) }')
   echo "     must be under 1.5 x (floor + synthesiser) = $limit KiB: $(verdict "$(med "$results/game_hwm_kib")" "$limit")"
   echo
-  echo "5. idle CPU over $IDLE s between word searches (% of one core, every thread)"
+  echo "5. idle CPU over $IDLE s between word searches (% of one core, every thread, from the scheduler's account)"
   row "music off" "$results/idle_off_pct" %
+  row "  the same from /proc/PID/stat's clock ticks" "$results/idle_off_stat_pct" %
   row "music on" "$results/idle_on_pct" %
+  row "  the same from /proc/PID/stat's clock ticks" "$results/idle_on_stat_pct" %
   row "  the sound server meanwhile (not counted)" "$results/idle_on_server_pct" %
   echo "     music off must be under 0.5 %: $(verdict "$(med "$results/idle_off_pct")" 0.5)"
   echo "     music on must be under 2 %: $(verdict "$(med "$results/idle_on_pct")" 2)"

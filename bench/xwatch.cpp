@@ -219,6 +219,11 @@ public:
         }
     }
     void pumpFor(double ms) { pumpUntil(nullptr, nowMs() + ms); }
+    // A round trip: the events the server sent before it are read.
+    void drain() {
+        XSync(dpy_, False);
+        pumpUntil(nullptr, nowMs());
+    }
 
     // Until no window has been damaged for quietMs (at most maxMs).
     void quiet(double quietMs, double maxMs = 5000) {
@@ -665,6 +670,9 @@ private:
 
     void begin(const Box& target) {
         scr_.quiet(30, 2000);
+        // Every damage the server made before the input goes is read and
+        // set aside here, so none of it passes for the answer.
+        scr_.drain();
         p_ = {};
         p_.active = true;
         p_.target = target;
