@@ -25,13 +25,14 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
+#include "game/Layout.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -432,19 +433,19 @@ int runStartup(Server& scr, char** argv, double settleMs) {
 
 // ---------------------------------------------------------------- the game
 
-// Places on the game window in twips, as the game lays them out (variant 4,
-// five letters, seven rows); see src/game/Layout.cpp.
+// Places on the game window in twips, from the game's own layout, for the
+// window opened at start-up (five letters, seven rows).
 namespace twips {
-constexpr int cardLeft = 7320 + 240, cardTop = 240 + 360;                         // number cell 1
-constexpr int cardRight = 7320 + 240 + 4 * 720 + 735, cardBottom = 240 + 360 + 4 * 480 + 495; // cell 25
-constexpr Box cardButton{7320 + 1080, 240 + 2880, 1935, 855};
-constexpr int boardLeft = 720, boardTop = 240;
 constexpr int letters = 5, rows = 7;
-constexpr Box inputCell(int k) { return {boardLeft + 240 + 1200 * (k - 1), boardTop + 600 + 840 * rows, 735, 615}; }
-constexpr Box boardCell(int k) {
-    return {boardLeft + 240 + 1200 * ((k - 1) % letters), boardTop + 480 + 840 * ((k - 1) / letters), 735, 615};
-}
-constexpr Box controleer{boardLeft + 240, boardTop + 7200, 1335, 615};
+Box from(zarvel::Rect r, zarvel::Rect in = {0, 0, 0, 0}) { return {in.left + r.left, in.top + r.top, r.width, r.height}; }
+const Box card1 = from(zarvel::numberCell(1), zarvel::fraBallenRect);
+const Box card25 = from(zarvel::numberCell(25), zarvel::fraBallenRect);
+const int cardLeft = card1.x, cardTop = card1.y, cardRight = card25.x + card25.w, cardBottom = card25.y + card25.h;
+const Box cardButton = from(zarvel::cardButtonRect, zarvel::fraBallenRect);
+const zarvel::LetterBoardLayout board = zarvel::letterBoard(letters);
+Box inputCell(int k) { return from(zarvel::inputCell(letters, rows, k), board.frame); }
+Box boardCell(int k) { return from(zarvel::letterCell(letters, k), board.frame); }
+const Box controleer = from(board.cmdControleer, board.frame);
 } // namespace twips
 
 constexpr std::uint32_t lightYellow = 0xFFFFC0; // kleurVrij
