@@ -13,6 +13,10 @@ namespace zarvel::qt {
 
 TimerLink::TimerLink(const Timer& model, std::function<void()> tick, QObject* parent)
     : QObject(parent), model_(model), tick_(std::move(tick)) {
+    // A coarse timer may fire up to 5 % early or late: the start-up screen
+    // would stay anywhere from 2850 to 3150 ms, and a countdown tick drift by
+    // up to 30 ms. These few timers cost nothing to keep exact.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         // A tick that was already on its way when the game switched the
         // timer off is not the game's.
