@@ -13,7 +13,11 @@
 namespace zarvel::qt {
 
 void QtUi::beforeBox() {
-    if (view_) view_->render();
+    if (!view_) return;
+    view_->render();
+    // Painted now, not once the box has been built and shown: the row that
+    // decided a word search reaches the screen a box's construction sooner.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void QtUi::MsgBox(const std::string& text, int style, const std::string& title) {
