@@ -327,9 +327,10 @@ EindeWidget::EindeWidget(App::Einde& model, EventSink& sink)
     canvas->place(imgKind_, {3360, 240, 5175, 5895});
     constexpr FontSpec font{Face::Sans, 15.75, true, false};
     label(canvas, canvas, "Label2", QStringLiteral("Bedankt. "), {5040, 6120, 1455, 495}, font, kleurMarine);
-    QLabel* words = label(canvas, canvas, "Label1", toQString(teksten::eindeLabel1), {3600, 6720, 4815, 1455}, font,
-                          kleurMarine, Qt::AlignLeft | Qt::AlignTop);
-    words->setWordWrap(true);
+    auto* words = new BlankWrapLabel(toQString(teksten::eindeLabel1), canvas);
+    words->setObjectName(QStringLiteral("Label1"));
+    setForeColor(words, toQColor(kleurMarine));
+    canvas->place(words, {3600, 6720, 4815, 1455}, &font);
     resize(int(13605 / twipsPerPixel), int(11070 / twipsPerPixel));
     render();
 }

@@ -239,4 +239,41 @@ void showMaximisedOnScreen(QWidget* w) {
     w->showMaximized();
 }
 
+QStringList wrapKeepingBlanks(const QString& text, qreal width, const QFontMetricsF& metrics) {
+    QStringList lines;
+    QString line;
+    auto fits = [&](const QString& piece) { return metrics.horizontalAdvance(line + piece) <= width; };
+    for (qsizetype i = 0; i < text.size();) {
+        QString piece;
+        if (text[i] == u' ') {
+            piece = QStringLiteral(" ");
+            ++i;
+        } else {
+            const qsizetype start = i;
+            while (i < text.size() && text[i] != u' ') ++i;
+            piece = text.mid(start, i - start);
+        }
+        if (!line.isEmpty() && !fits(piece)) {
+            lines << line;
+            line.clear();
+        }
+        line += piece;
+    }
+    if (!line.isEmpty()) lines << line;
+    return lines;
+}
+
+void BlankWrapLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    const QRectF area = contentsRect();
+    const QFontMetricsF metrics(font());
+    qreal y = area.top();
+    for (const QString& line : wrapKeepingBlanks(text(), area.width(), metrics)) {
+        p.drawText(QPointF(area.left(), y + metrics.ascent()), line);
+        y += metrics.lineSpacing();
+    }
+}
+
 } // namespace zarvel::qt

@@ -5,10 +5,12 @@
 // when its model changed.
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -169,6 +171,20 @@ private:
     QPushButton* w_;
     bool first_ = true;
     Button last_;
+};
+
+// Wraps text the way the old toolkit's labels did: every blank takes its
+// room, and a blank that no longer fits starts the next line, so runs of
+// blanks set where the lines break (the closing screen's words rely on it).
+QStringList wrapKeepingBlanks(const QString& text, qreal width, const QFontMetricsF& metrics);
+
+// A label that wraps its text by wrapKeepingBlanks.
+class BlankWrapLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
 };
 
 // Shows or hides a widget only when the flag differs from what it shows.
