@@ -26,6 +26,12 @@ std::vector<int> GameWindow::andereVarianten() const {
     return out;
 }
 
+// The nine labels of the information block, shown in a game and hidden at its end.
+std::array<Label*, 9> GameWindow::informatieLabels() {
+    return {&lblSpeler, &lblAantalBeurten, &lblAantalBeurten2, &lblBeurt, &lblBeurt2,
+            &lblPunten, &lblPunten2, &lblTijd, &lblTijd2};
+}
+
 // ---------------------------------------------------------------- new game
 
 void GameWindow::FormLoad() {
@@ -48,9 +54,7 @@ void GameWindow::FormLoad() {
     txtScore.text = "0";
     fraBallen.visible = true;
     fraLetters.visible = false;
-    for (Label* l : {&lblSpeler, &lblAantalBeurten, &lblAantalBeurten2, &lblBeurt, &lblBeurt2,
-                     &lblPunten, &lblPunten2, &lblTijd, &lblTijd2})
-        l->visible = true;
+    for (Label* l : informatieLabels()) l->visible = true;
     NummersVerdelen();
     cmd10Nummers.offer();
     cmd1Nummer.withdraw();
@@ -189,9 +193,7 @@ void GameWindow::ControleerEinde() {
                   vbExclamation, "EINDE VAN DEZE ZARVEL");
     fraBallen.visible = false;
     fraLetters.visible = false;
-    for (Label* l : {&lblSpeler, &lblAantalBeurten, &lblAantalBeurten2, &lblBeurt, &lblBeurt2,
-                     &lblPunten, &lblPunten2, &lblTijd, &lblTijd2})
-        l->visible = false;
+    for (Label* l : informatieLabels()) l->visible = false;
     imgZarvel3.visible = true;
 }
 

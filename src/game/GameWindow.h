@@ -180,6 +180,9 @@ private:
     void ToonLetterbord();  // letter board in place of the painting
     void NummerKnoppenNaDraw(Button& knop, int trekkingen);
     void GeenWoordGevonden();
+    void EindeZoektocht(const std::string& tekst, int stijl, const std::string& titel, bool gevonden);
+    void MaakInvoerLeeg();
+    std::array<Label*, 9> informatieLabels();
 };
 
 } // namespace zarvel

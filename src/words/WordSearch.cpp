@@ -93,15 +93,27 @@ void GameWindow::tmrTijdTimer() {
     --varAntwoordTijd;
     lblTijd.caption = std::to_string(varAntwoordTijd);
     if (varAntwoordTijd != 0) return;
+    EindeZoektocht("Helaas ! Je haalde het niet binnen de tijd !\r\n\r\nHet woord was '" + strWoord + "'.",
+                   vbExclamation, "OEPS ! DE TIJD IS OM.", false);
+    ControleerEinde();
+}
+
+// What every end of a word search does, up to the button it offers: the
+// countdown stops before the message, then the painting comes back and the
+// turn counts.
+void GameWindow::EindeZoektocht(const std::string& tekst, int stijl, const std::string& titel, bool gevonden) {
     tmrTijd.setEnabled(false);
-    app.ui.MsgBox("Helaas ! Je haalde het niet binnen de tijd !\r\n\r\nHet woord was '" + strWoord + "'.",
-                  vbExclamation, "OEPS ! DE TIJD IS OM.");
+    app.ui.MsgBox(tekst, stijl, titel);
     ToonSchilderij();
     ++intBeurt;
     lblBeurt.caption = std::to_string(intBeurt);
-    cmd2Nummers.withdraw();
-    cmd1Nummer.offer();
-    ControleerEinde();
+    if (gevonden) {
+        cmd2Nummers.offer();
+        cmd1Nummer.withdraw();
+    } else {
+        cmd2Nummers.withdraw();
+        cmd1Nummer.offer();
+    }
 }
 
 // ---------------------------------------------------------------- input row
@@ -132,7 +144,9 @@ void GameWindow::FormKeyDown(int keyCode) {
     ZetInvoerKnoppen();
 }
 
-void GameWindow::cmdWissenClick() {
+void GameWindow::cmdWissenClick() { MaakInvoerLeeg(); }
+
+void GameWindow::MaakInvoerLeeg() {
     intPositie = 1;
     cmdControleer.enabled = false;
     cmdWissen.withdraw();
@@ -172,32 +186,17 @@ void GameWindow::cmdControleerClick() {
     ZoekGroeneRij();
 
     if (blnJuist) {
-        tmrTijd.setEnabled(false);
-        app.ui.MsgBox("Prima ! Het woord is juist !", vbInformation, "ZARVEL");
-        ToonSchilderij();
-        ++intBeurt;
-        lblBeurt.caption = std::to_string(intBeurt);
-        cmd2Nummers.offer();
-        cmd1Nummer.withdraw();
+        EindeZoektocht("Prima ! Het woord is juist !", vbInformation, "ZARVEL", true);
         intPunten = static_cast<std::int16_t>(intPunten + 20);
         lblPunten.caption = std::to_string(intPunten);
         txtScore.text = lblPunten.caption;
         ControleerBonus();
     }
 
-    for (int i = 1; i <= var.intLetters; ++i) lblInvoer[at(i)].caption.clear();
-    cmdControleer.enabled = false;
-    cmdWissen.withdraw();
-    intPositie = 1;
+    MaakInvoerLeeg();
 
     if (strVakje == var.intVakjes + 1 && !blnJuist) {
-        tmrTijd.setEnabled(false);
-        app.ui.MsgBox("Fout ! Het woord was '" + strWoord + "'.", vbExclamation, "ZARVEL");
-        ToonSchilderij();
-        ++intBeurt;
-        lblBeurt.caption = std::to_string(intBeurt);
-        cmd2Nummers.withdraw();
-        cmd1Nummer.offer();
+        EindeZoektocht("Fout ! Het woord was '" + strWoord + "'.", vbExclamation, "ZARVEL", false);
         ControleerBonus();
     }
 }
