@@ -295,13 +295,7 @@ void GameWindowWidget::render() {
     } else if (!m.visible && !isHidden()) {
         hide();
     }
-    if (m.raiseRequests != raiseRequests_) {
-        raiseRequests_ = m.raiseRequests;
-        if (m.visible) {
-            raise();
-            activateWindow();
-        }
-    }
+    raiseWhenAsked(this, m.raiseRequests, raiseRequests_, m.visible);
 }
 
 // ---------------------------------------------------------------- events

@@ -126,13 +126,7 @@ void ScoreWindowWidget::render() {
     } else if (!model_.visible && !isHidden()) {
         hide();
     }
-    if (model_.raiseRequests != raiseRequests_) {
-        raiseRequests_ = model_.raiseRequests;
-        if (model_.visible) {
-            raise();
-            activateWindow();
-        }
-    }
+    raiseWhenAsked(this, model_.raiseRequests, raiseRequests_, model_.visible);
 }
 
 void ScoreWindowWidget::placeOnScreen() {

@@ -276,4 +276,13 @@ void BlankWrapLabel::paintEvent(QPaintEvent*) {
     }
 }
 
+void raiseWhenAsked(QWidget* w, unsigned requests, unsigned& seen, bool visible) {
+    if (requests == seen) return;
+    seen = requests;
+    if (visible) {
+        w->raise();
+        w->activateWindow();
+    }
+}
+
 } // namespace zarvel::qt

@@ -187,6 +187,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// Brings a shown window to the front each time its model's raise counter
+// has grown since the last look.
+void raiseWhenAsked(QWidget* w, unsigned requests, unsigned& seen, bool visible);
+
 // Shows or hides a widget only when the flag differs from what it shows.
 void setShown(QWidget* w, bool visible);
 
