@@ -105,6 +105,10 @@ public:
     bool blnGewist = false;
     bool blnJuist = false;
     ScoreTable scores{}; // strNaam, strNiveau, dblScore by rank
+    // The table as it stood before the last insert: what it goes back to
+    // when the file cannot be written, so that table, file and score window
+    // agree again and no shifted-down row is ever stored twice.
+    ScoreTable scoresVoorInvoegen{};
 
     // The score file as last read, kept when it did not read cleanly.
     std::string scoresOrigineel;

@@ -151,6 +151,9 @@ ScoreFileRead ReadScoreTable(const std::string& path, ScoreTable& table) {
     ScoreFileRead r;
     r.status = ReadFileBytes(path, r.bytes);
     if (r.status == FileStatus::Ok) r.read = ParseScoreFile(r.bytes, table);
+    // No file is no top 10 (the player may have deleted it to start afresh),
+    // whatever the table held from an earlier reading.
+    else if (r.status == FileStatus::Missing) table = ScoreTable{};
     else if (r.status == FileStatus::Unreadable) r.read.clean = false;
     return r;
 }

@@ -34,8 +34,9 @@ struct ScoreFileRead {
     std::string bytes; // the file as it was read
 };
 
-// Reads the score file at path into the table (a missing file supplies no
-// record) and gives back what it found.
+// Reads the score file at path into the table and gives back what it found.
+// A missing file leaves ten empty slots; a file that reads fills the ranks it
+// supplies and leaves the others as they were.
 ScoreFileRead ReadScoreTable(const std::string& path, ScoreTable& table);
 // The ten list lines of ranks 1 to 10.
 std::vector<std::string> ListLines(const ScoreTable& table);

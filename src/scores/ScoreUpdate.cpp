@@ -31,6 +31,7 @@ void GameWindow::VoegScoreIn() {
     const double nieuweScore = std::trunc(Val(txtScore.text));
     const std::string nieuweNaam = lblSpeler.caption;
     const std::string nieuwNiveau = Val(txtNiveau.text) == 0 ? "G" : "M";
+    scoresVoorInvoegen = scores;
     if (!(nieuweScore > scores[10].dblScore)) return;
     int plaats = 1;
     while (plaats < 10 && !(scores[static_cast<std::size_t>(plaats)].dblScore < nieuweScore)) ++plaats;
@@ -46,6 +47,7 @@ void GameWindow::SchrijfScores() {
     const bool bewaard =
         !(scoresOnleesbaar && !scoresOrigineel.empty()) || WriteBytesAtomic(path + ".bak", scoresOrigineel);
     if (!bewaard || !WriteScoreFileAtomic(path, scores)) {
+        scores = scoresVoorInvoegen;
         app.ui.MsgBox("De hoogste scores konden niet bewaard worden in het bestand '" +
                           var.strScorebestand + "'.\r\n\r\n"
                           "Kijk of de map Data naast het programma bestaat en of je erin mag schrijven.",

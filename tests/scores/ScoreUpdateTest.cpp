@@ -168,7 +168,61 @@ TEST_F(ScoreUpdate, AMissingDataFolderIsReportedAndTheGameGoesOn) {
     std::filesystem::remove_all(dataPath(""));
     update(100);
     EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(w->scores[1], (ScoreEntry{"Nieuw", "G", 100})) << "the table still holds the game";
+    EXPECT_EQ(w->scores, ScoreTable{}) << "the table says what the disk holds: nothing";
+    EXPECT_EQ(app().scoreWindow(1).lstScores, ListLines(ScoreTable{}));
+}
+
+TEST_F(ScoreUpdate, AFailedWriteStoresNoRecordTwiceLater) {
+    writeBytes(scorePath(1), "\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n");
+    const std::string before = readBytes(scorePath(1));
+    writeStepHook = [](WriteStep, const std::string&) { return false; };
+    w->lblSpeler.caption = "Eerste";
+    update(120);
+    writeStepHook = nullptr;
+    ASSERT_EQ(ui.messages().size(), 1u);
+    ASSERT_EQ(readBytes(scorePath(1)), before);
+    ScoreTable onDisk{};
+    ParseScoreFile(before, onDisk);
+    EXPECT_EQ(w->scores, onDisk) << "table and file agree again";
+    EXPECT_EQ(app().scoreWindow(1).lstScores, ListLines(onDisk));
+
+    w->lblSpeler.caption = "Tweede";
+    update(450);
+    EXPECT_EQ(readBytes(scorePath(1)),
+              "\"Tweede\",\"G\",450\r\n\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n" + emptyRecords(7));
+    EXPECT_EQ(app().scoreWindow(1).lstScores, ListLines(w->scores));
+}
+
+TEST_F(ScoreUpdate, BetweenTwoGamesTheFileDecidesWhatTheTableHolds) {
+    struct Case {
+        const char* what;
+        bool remove;             // the file is deleted, else replaced by this
+        std::string bytes;
+        std::vector<std::string> names; // ranks 1 to 10 after the second game
+    };
+    const std::vector<Case> cases{
+        {"a deleted file starts a fresh top 10", true, "", {"Tweede", "", "", "", "", "", "", "", "", ""}},
+        // A short file that reads fills its ranks; the others keep what the
+        // table held, which the first game's ten records had filled.
+        {"a short file keeps the ranks it does not supply", false, "\"Cor\",\"G\",300\r\n",
+         {"Tweede", "Cor", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(scorePath(1), FormatScoreFile(tableOf({90, 80, 70, 60, 50, 40, 30, 20, 10, 5})));
+        w->scores = ScoreTable{};
+        w->lblSpeler.caption = "Eerste";
+        update(100);
+        ASSERT_EQ(w->scores[1].strNaam, "Eerste");
+        if (c.remove) std::filesystem::remove(scorePath(1));
+        else writeBytes(scorePath(1), c.bytes);
+        w->lblSpeler.caption = "Tweede";
+        update(400);
+        EXPECT_EQ(namesOf(w->scores), c.names);
+        ScoreTable onDisk{};
+        ParseScoreFile(readBytes(scorePath(1)), onDisk);
+        EXPECT_EQ(onDisk, w->scores);
+    }
 }
 
 } // namespace
