@@ -119,17 +119,25 @@ TEST(ContentWordLists, HoldExactlyTheirWordsOnePerCrLfLine) {
     }
 }
 
-TEST(ContentWordLists, KleinAndGrootShareNoWord) {
+// GROOT holds the harder words of its length. There are too few of them to fill it, so the
+// generator tops it up with the last words of KLEIN, its least common ones; no more than 60 %
+// of GROOT may be such borrowed words.
+TEST(ContentWordLists, GrootBorrowsOnlyTheEndOfKleinAndIsMostlyItsOwn) {
     for (const char* letters : {"4", "5"}) {
         SCOPED_TRACE(letters);
         const std::vector<std::string> klein = Words(ReadList(std::string("woorden") + letters + "klein.txt"));
-        const std::set<std::string> groot = [&] {
-            const std::vector<std::string> words = Words(ReadList(std::string("woorden") + letters + "groot.txt"));
-            return std::set<std::string>(words.begin(), words.end());
-        }();
+        const std::vector<std::string> groot = Words(ReadList(std::string("woorden") + letters + "groot.txt"));
         ASSERT_FALSE(klein.empty());
         ASSERT_FALSE(groot.empty());
-        for (const std::string& word : klein) EXPECT_EQ(groot.count(word), 0u) << word;
+        const std::set<std::string> inGroot(groot.begin(), groot.end());
+        std::size_t borrowed = 0;
+        for (const std::string& word : klein) borrowed += inGroot.count(word);
+        EXPECT_GE((groot.size() - borrowed) * 10, groot.size() * 4) << borrowed << " of GROOT's words are in KLEIN";
+        for (std::size_t i = 0; i < klein.size(); ++i) {
+            const bool atTheEnd = i >= klein.size() - borrowed;
+            EXPECT_EQ(inGroot.count(klein[i]) == 1, atTheEnd)
+                << klein[i] << " (KLEIN word " << i + 1 << " of " << klein.size() << ")";
+        }
     }
 }
 

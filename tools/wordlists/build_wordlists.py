@@ -11,7 +11,8 @@ Sources (pass their locations on the command line, see --help):
 
 Data kept next to this script (hand-made, reviewed):
   exclude{3,4,5}.txt  words removed or demoted by hand, with a reason code (GR: a real word, but
-                      too hard for KLEIN: it may only go to GROOT)
+                      too hard for KLEIN: it may only go to GROOT; LN: an English loan, kept in
+                      the reserve tier; every other code drops the word)
   include{3,4,5}.txt  words added by hand from the part of wdutch that neither ranked list nor
                       freedict covers, or that naughty-words flags wrongly for a child (muts,
                       poot): code R = reserve, L = last resort, none = normal
@@ -25,15 +26,18 @@ Method, per word length L:
   2. automatic pool: candidates that occur in commonWords or wikipedia, or that are a
      lower-case freedict headword; hand pool: include{L}.txt.  Minus exclude{L}.txt.
   3. tiers (see TIERS): normal, then reserve (hand-added with code R, English loans LN), then
-     last resort (hand-added with code L: bare verb forms, informal words), then obscure (real
-     but rare words, review code OB).  Lists are filled tier by tier; --review shows the
-     tier of every word.
+     last resort (hand-added with code L: informal words).  Lists are filled tier by tier;
+     --review shows the tier of every word.  An obscure word (code OB) is never used: a short
+     GROOT list borrows from KLEIN instead (step 5).
   4. order inside a tier: effective rank = min(commonWords rank, WIKI_WEIGHT x wikipedia rank);
      words that look like an inflected form (plural, -e adjective, comparative, diminutive: x2;
      verb form -t, past tense, participle: x4) are pushed down unless freedict lists them as a
      headword.  Words without any rank follow, ordered by how many wdutch compounds contain them.
   5. words in promote{L}.txt go first; then 3 letters: first N3; 4 and 5 letters: KLEIN =
-     the first N_klein words not marked GR, GROOT = the next N_groot of the rest, in order.
+     the first N_klein words not marked GR; GROOT = every other word of the pool, in order (the
+     good harder words), and when those are fewer than N_groot, GROOT borrows the missing
+     number from the harder end of KLEIN: its last words, in KLEIN's order.  At least
+     MIN_OWN_SHARE of GROOT must be words that are not in KLEIN.
   --review L prints the candidate table that the hand review was done on.
 Output: the five woorden*.txt files in assets/Data of the repository, with CR LF line ends.
 """
@@ -52,12 +56,14 @@ FORM_PENALTY = {'pl': 2, 'pls': 2, 'adj': 2, 'comp': 2, 'sup': 2, 'dim': 2,
                 'v3': 4, 'past': 4, 'pp': 4}
 WIKI_WEIGHT = 3   # a wikipedia rank counts as this many subtitle ranks (encyclopaedic words are harder)
 # Tiers, best first.  normal: frequent or dictionary words that passed review; reserve: words
-# added by hand with code R and English loans (LN); last: hand-added bare verb forms and informal
-# words (code L); obscure: real but rare words (review code OB).  A list is filled tier by tier.
-TIERS = ('normal', 'reserve', 'last', 'obscure')
-KEPT_CODES = {'LN': 'reserve', 'OB': 'obscure'}   # review codes that keep a word in a lower tier
+# added by hand with code R and English loans (LN); last: hand-added informal words (code L).
+# A list is filled tier by tier.  Obscure words (code OB) are dropped like the other codes: a
+# GROOT list that runs short takes words from the harder end of its KLEIN list instead.
+TIERS = ('normal', 'reserve', 'last')
+KEPT_CODES = {'LN': 'reserve'}   # review code that keeps a word, in a lower tier
 GROOT_ONLY = 'GR'   # review code: a normal word, but never in KLEIN; every other code drops the word
 INCLUDE_CODES = {'R': 'reserve', 'L': 'last'}
+MIN_OWN_SHARE = 0.4   # this share of a GROOT list at least is words that are not in its KLEIN list
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 
 
@@ -97,7 +103,7 @@ def load_ranked(path):
 
 
 def read_word_file(path):
-    """word [code ...] lines; '#' starts a comment."""
+    """word [code ...] lines; '#' starts a comment.  A word may have one line only."""
     out = {}
     if not os.path.exists(path):
         return out
@@ -105,6 +111,8 @@ def read_word_file(path):
         line = line.split('#', 1)[0].strip()
         if line:
             parts = line.split(None, 1)
+            if parts[0] in out:
+                sys.exit(f'{os.path.basename(path)}: {parts[0]!r} has more than one line')
             out[parts[0]] = parts[1] if len(parts) > 1 else ''
     return out
 
@@ -271,9 +279,6 @@ def build(args):
             if used and t != 'normal':
                 line += f'; {t} words used: {used}'
             start += len(lists[t])
-        if len(order) < need:
-            line += f'; SHORT BY {need - len(order)}'
-        report.append(line)
         if L == 3:
             result['woorden3.txt'] = order[:TARGETS[3][0]]
         else:
@@ -281,28 +286,38 @@ def build(args):
             hard = {x['word'] for x in rows if x['groot_only']}
             klein = [w for w in order if w not in hard][:k]
             taken = set(klein)
+            own = [w for w in order if w not in taken]
+            borrowed = klein[len(klein) - max(0, g - len(own)):] if len(klein) == k else []
+            line += f'; GROOT: {min(g, len(own))} own words, {len(borrowed)} borrowed from the end of KLEIN'
+            if len(own) > g:
+                line += f', {len(own) - g} own words left over'
             result[f'woorden{L}klein.txt'] = klein
-            result[f'woorden{L}groot.txt'] = [w for w in order if w not in taken][:g]
+            result[f'woorden{L}groot.txt'] = own[:g] + borrowed
+        report.append(line)
     check(result)
     return result, report
 
 
 def check(result):
-    """The properties the game relies on; stop rather than write a bad list."""
-    seen = {}
+    """The properties the game relies on, and the rule of borrowing; stop rather than write a bad list."""
     for name, words in result.items():
-        if not name.startswith('woorden'):
-            continue
         L = int(name[7])
         for w in words:
             if not re.fullmatch('[a-z]{%d}' % L, w):
                 sys.exit(f'{name}: bad word {w!r}')
-            if w in seen:
-                sys.exit(f'{w!r} is in both {seen[w]} and {name}')
-            seen[w] = name
+        if len(set(words)) != len(words):
+            sys.exit(f'{name}: a word twice')
         want = TARGETS[L][1] if name.endswith('groot.txt') else TARGETS[L][0]
         if len(words) != want:
             sys.exit(f'{name}: {len(words)} words, the game needs {want}')
+    for L in (4, 5):
+        klein, groot = result[f'woorden{L}klein.txt'], result[f'woorden{L}groot.txt']
+        shared = set(klein) & set(groot)
+        if shared != set(klein[len(klein) - len(shared):]):
+            sys.exit(f'woorden{L}groot.txt borrows KLEIN words that are not at the end of KLEIN')
+        if len(groot) - len(shared) < MIN_OWN_SHARE * len(groot):
+            sys.exit(f'woorden{L}groot.txt: only {len(groot) - len(shared)} words not in KLEIN, '
+                     f'at least {MIN_OWN_SHARE:.0%} of {len(groot)} needed')
 
 
 def review(args, L):
