@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,11 +133,79 @@ TEST(ContentWordLists, GrootBorrowsOnlyTheEndOfKleinAndIsMostlyItsOwn) {
         const std::set<std::string> inGroot(groot.begin(), groot.end());
         std::size_t borrowed = 0;
         for (const std::string& word : klein) borrowed += inGroot.count(word);
-        EXPECT_GE((groot.size() - borrowed) * 10, groot.size() * 4) << borrowed << " of GROOT's words are in KLEIN";
+        EXPECT_GE((groot.size() - borrowed) * 10, groot.size() * 4)
+            << borrowed << " of GROOT's words are in KLEIN";
         for (std::size_t i = 0; i < klein.size(); ++i) {
             const bool atTheEnd = i >= klein.size() - borrowed;
             EXPECT_EQ(inGroot.count(klein[i]) == 1, atTheEnd)
                 << klein[i] << " (KLEIN word " << i + 1 << " of " << klein.size() << ")";
+        }
+    }
+}
+
+struct HandChoice {
+    std::string word;
+    std::string code;
+};
+
+// A data file of the word-list generator: "word [code] [reason]" lines, '#' starting a comment.
+std::vector<HandChoice> ReadHandChoices(const std::string& name) {
+    std::ifstream in(std::string(ZARVEL_SOURCE_DIR "/tools/wordlists/") + name);
+    std::vector<HandChoice> choices;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line.substr(0, line.find('#')));
+        HandChoice choice;
+        if (fields >> choice.word) {
+            fields >> choice.code;
+            choices.push_back(choice);
+        }
+    }
+    return choices;
+}
+
+// The choices made by hand beside the generator hold in the shipped lists: a word excluded with
+// a dropping code (every code but GR, only for GROOT, and LN, a loan kept in reserve) is in no
+// list, a GR word is in no KLEIN list, and a promoted word is in KLEIN. A list edited by hand, or
+// a generator that lets an excluded word through, fails here.
+TEST(ContentWordLists, KeepTheHandMadeChoicesOfTheGenerator) {
+    struct Length {
+        const char* letters;
+        const char* klein;
+        const char* groot;
+    };
+    const Length lengths[] = {{"3", "woorden3.txt", nullptr},
+                              {"4", "woorden4klein.txt", "woorden4groot.txt"},
+                              {"5", "woorden5klein.txt", "woorden5groot.txt"}};
+    for (const Length& length : lengths) {
+        SCOPED_TRACE(length.letters);
+        const auto wordSet = [](const char* name) {
+            const std::vector<std::string> words = name ? Words(ReadList(name)) : std::vector<std::string>();
+            return std::set<std::string>(words.begin(), words.end());
+        };
+        const std::set<std::string> klein = wordSet(length.klein);
+        const std::set<std::string> groot = wordSet(length.groot);
+        ASSERT_FALSE(klein.empty());
+
+        const std::string exclude = std::string("exclude") + length.letters + ".txt";
+        const std::vector<HandChoice> excluded = ReadHandChoices(exclude);
+        ASSERT_FALSE(excluded.empty());
+        for (const HandChoice& choice : excluded) {
+            if (choice.code == "LN") continue;
+            if (choice.code == "GR") {
+                if (length.groot) {
+                    EXPECT_EQ(klein.count(choice.word), 0u) << choice.word << " is GROOT-only";
+                }
+                continue;
+            }
+            EXPECT_EQ(klein.count(choice.word) + groot.count(choice.word), 0u)
+                << choice.word << " is dropped in " << exclude << " (" << choice.code << ")";
+        }
+
+        const std::vector<HandChoice> promoted =
+            ReadHandChoices(std::string("promote") + length.letters + ".txt");
+        ASSERT_FALSE(promoted.empty());
+        for (const HandChoice& choice : promoted) {
+            EXPECT_EQ(klein.count(choice.word), 1u) << choice.word << " is promoted";
         }
     }
 }
