@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -23,10 +22,9 @@ constexpr FontSpec infoFont{Face::Sans, 15.75, false, false};
 constexpr FontSpec infoUnderlinedFont{Face::Sans, 15.75, false, true};
 constexpr FontSpec buttonFont{Face::Sans, 15.75, false, false};
 
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption) {
-    auto* g = new QGroupBox(QString::fromUtf8(caption), parent);
+FrameBox* frame(QWidget* parent, const char* name, const char* caption) {
+    auto* g = new FrameBox(QString::fromUtf8(caption), toQColor(kleurAchtergrond), parent);
     g->setObjectName(QString::fromLatin1(name));
-    setBackColor(g, toQColor(kleurAchtergrond));
     // The caption's colour; the labels inside set their own, and the buttons
     // keep the usual button text.
     QPalette p = g->palette();
@@ -76,14 +74,12 @@ QLabel* GameWindowWidget::cell(QWidget* parent, const QString& name, Rect r, con
 
 QPushButton* GameWindowWidget::button(QWidget* parent, const QString& name, Kleur back, Rect r,
                                       const FontSpec& font, void (GameWindow::*click)()) {
-    auto* b = new WrapButton(parent);
+    auto* b = new ColourButton(toQColor(back), parent);
     b->setObjectName(name);
     // Letters typed during a word search belong to the window, never to a
     // button that happens to hold the focus.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
-    setBackColor(b, toQColor(back));
-    b->setAutoFillBackground(false);
     canvas_->place(b, r, &font);
     connect(b, &QPushButton::clicked, this, [this, click] { on(click); });
     return b;
@@ -302,6 +298,9 @@ void GameWindowWidget::render() {
 
 int GameWindowWidget::keyCode(const QKeyEvent& e) {
     if (e.key() == Qt::Key_Backspace) return vkBack;
+    // The key's own letter in the keyboard's layout, whatever Shift, Caps
+    // Lock or Ctrl make of the character it types.
+    if (e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) return vkA + (e.key() - Qt::Key_A);
     const QString t = e.text();
     if (t.size() == 1) {
         const char16_t c = t.at(0).unicode();
@@ -316,6 +315,12 @@ void GameWindowWidget::keyPressEvent(QKeyEvent* e) {
     GameWindow* m = &model_;
     sink_.forward([m, code] { m->FormKeyDown(code); });
     e->accept();
+}
+
+void GameWindowWidget::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    keepNormalPlace(this, e, {gameWindowNormal.width, gameWindowNormal.height, true, gameWindowNormal.left,
+                              gameWindowNormal.top});
 }
 
 void GameWindowWidget::closeEvent(QCloseEvent* e) {

@@ -12,7 +12,6 @@
 #include "qt/Widgets.h"
 
 class QAction;
-class QGroupBox;
 class QMenu;
 
 namespace zarvel::qt {
@@ -26,13 +25,15 @@ public:
     void render();
     GameWindow& model() const { return model_; }
 
-    // Turns a key press into the key code the game reacts to: the letter the
-    // key produces (so any keyboard layout types its own letters), Backspace,
-    // or 0 for any other key.
+    // Turns a key press into the key code the game reacts to: the letter of
+    // the key in the keyboard's layout (so any layout types its own letters,
+    // with or without Shift, Caps Lock or Ctrl), Backspace, or 0 for any
+    // other key.
     static int keyCode(const QKeyEvent& e);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -52,8 +53,8 @@ private:
     EventSink& sink_;
     TwipsCanvas* canvas_;
 
-    QGroupBox* fraLetters_ = nullptr;
-    QGroupBox* fraBallen_ = nullptr;
+    FrameBox* fraLetters_ = nullptr;
+    FrameBox* fraBallen_ = nullptr;
     std::vector<LabelRenderer> lblLetter_; // index k - 1 for cell k
     std::vector<LabelRenderer> lblInvoer_;
     std::vector<LabelRenderer> lblNummer_;

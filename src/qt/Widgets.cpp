@@ -1,7 +1,9 @@
 #include "qt/Widgets.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QImageReader>
 #include <QPainter>
@@ -9,6 +11,8 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -166,7 +170,17 @@ void Outline::paintEvent(QPaintEvent*) {
     p.drawRect(r.width() - w, 0, w, r.height());
 }
 
-// ---------------------------------------------------------------- WrapButton
+// ---------------------------------------------------------------- buttons
+
+namespace {
+
+// A caption over as many lines as it needs, broken at its blanks, with the
+// access key underlined.
+void drawCaption(QPainter& p, const QRect& area, const QString& caption) {
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+}
+
+} // namespace
 
 void WrapButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
@@ -177,7 +191,106 @@ void WrapButton::paintEvent(QPaintEvent*) {
     p.drawControl(QStyle::CE_PushButton, opt);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this).adjusted(2, 0, -2, 0);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);
+    drawCaption(p, area, caption);
+}
+
+ColourButton::ColourButton(const QColor& back, QWidget* parent) : QPushButton(parent), back_(back) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ColourButton::paintEvent(QPaintEvent*) {
+    static const QColor light(255, 255, 255), shadow(128, 128, 128), dark(0, 0, 0);
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, back_);
+    const int right = r.width() - 1, bottom = r.height() - 1;
+    const bool down = isDown();
+    if (down) {
+        p.setPen(dark);
+        p.drawRect(0, 0, right, bottom);
+        p.setPen(shadow);
+        p.drawRect(1, 1, right - 2, bottom - 2);
+    } else {
+        p.setPen(light);
+        p.drawLine(0, 0, right - 1, 0);
+        p.drawLine(0, 0, 0, bottom - 1);
+        p.setPen(dark);
+        p.drawLine(0, bottom, right, bottom);
+        p.drawLine(right, 0, right, bottom);
+        p.setPen(shadow);
+        p.drawLine(1, bottom - 1, right - 1, bottom - 1);
+        p.drawLine(right - 1, 1, right - 1, bottom - 1);
+    }
+    // The caption moves with the face while the button is held down.
+    QRect area = r.adjusted(edge + 2, edge, -(edge + 2), -edge);
+    if (down) area.translate(1, 1);
+    p.setFont(font());
+    if (isEnabled()) {
+        p.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+        drawCaption(p, area, text());
+    } else {
+        // Grey, with a light shadow, as disabled captions were engraved.
+        p.setPen(light);
+        drawCaption(p, area.translated(1, 1), text());
+        p.setPen(shadow);
+        drawCaption(p, area, text());
+    }
+}
+
+// ---------------------------------------------------------------- FrameBox
+
+FrameBox::FrameBox(const QString& caption, const QColor& back, QWidget* parent) : QWidget(parent), caption_(caption) {
+    setBackColor(this, back);
+}
+
+namespace {
+constexpr int captionPadding = 2; // the line's break on either side of the caption
+} // namespace
+
+int FrameBox::indent() const {
+    // About eight pixels at the caption's own size, down to half that where
+    // the caption needs the room, so the line shows on both its sides.
+    const int usual = std::max(2, int(std::lround(QFontInfo(font()).pixelSize() * 0.6)));
+    const qreal spare = width() - QFontMetricsF(font()).horizontalAdvance(caption_) - 2 * captionPadding;
+    return std::clamp(int(spare / 2), std::max(2, usual / 2), usual);
+}
+
+QFont FrameBox::captionFont() const {
+    QFont f = font();
+    const qreal room = width() - 2 * indent() - 2 * captionPadding;
+    if (caption_.isEmpty() || room <= 0) return f;
+    for (int stretch = 100; stretch > 50; --stretch) {
+        if (stretch < 100) f.setStretch(stretch);
+        if (QFontMetricsF(f).horizontalAdvance(caption_) <= room) break;
+    }
+    return f;
+}
+
+QRect FrameBox::captionRect() const {
+    if (caption_.isEmpty()) return {};
+    const QFontMetrics m(captionFont());
+    return {indent(), 0, m.horizontalAdvance(caption_) + 2 * captionPadding, m.height()};
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const QFont f = captionFont();
+    const int top = caption_.isEmpty() ? 0 : captionRect().center().y();
+    // An etched line: a shadow with a light line beside it.
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(0, top, r.width() - 2, r.height() - top - 2);
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(1, top + 1, r.width() - 3, top + 1);
+    p.drawLine(1, top + 1, 1, r.height() - 3);
+    p.drawLine(0, r.height() - 1, r.width() - 1, r.height() - 1);
+    p.drawLine(r.width() - 1, top, r.width() - 1, r.height() - 1);
+    if (caption_.isEmpty()) return;
+    const QRect c = captionRect();
+    p.fillRect(c, palette().color(QPalette::Window));
+    p.setFont(f);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(c, Qt::AlignCenter, caption_);
 }
 
 // ---------------------------------------------------------------- renderers
@@ -279,10 +392,83 @@ void BlankWrapLabel::paintEvent(QPaintEvent*) {
 void raiseWhenAsked(QWidget* w, unsigned requests, unsigned& seen, bool visible) {
     if (requests == seen) return;
     seen = requests;
-    if (visible) {
-        w->raise();
-        w->activateWindow();
+    if (visible) bringBack(w);
+}
+
+void bringBack(QWidget* w) {
+    if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    if (w->isHidden()) return;
+    w->raise();
+    w->activateWindow();
+}
+
+namespace {
+
+class WindowRules : public QObject {
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            // Once the window manager has done minimising, undo it.
+            if (w->isWindow() && (w->windowState() & Qt::WindowMinimized))
+                QTimer::singleShot(0, w, [w] {
+                    if (w->windowState() & Qt::WindowMinimized) bringBack(w);
+                });
+        }
+        return QObject::eventFilter(o, e);
     }
+};
+
+} // namespace
+
+void useWindowRules() {
+    static QPointer<WindowRules> rules;
+    if (rules || !qApp) return;
+    rules = new WindowRules;
+    rules->setParent(qApp);
+    qApp->installEventFilter(rules);
+}
+
+void keepNormalPlace(QWidget* w, QEvent* e, const NormalPlace& place) {
+    if (e->type() != QEvent::WindowStateChange) return;
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    const Qt::WindowStates now = w->windowState();
+    if (!(old & Qt::WindowMaximized) ||
+        (now & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    // After the window manager's own restore, which would give it back the
+    // whole screen it was shown on.
+    QTimer::singleShot(0, w, [w, place] {
+        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+        QScreen* s = screenFor(w);
+        if (!s) return;
+        const QRect area = s->availableGeometry();
+        const auto px = [](int twips) { return int(std::lround(twips / twipsPerPixel)); };
+        const QSize outer = QSize(px(place.width), px(place.height)).boundedTo(area.size());
+        const QRect frame = w->frameGeometry(), inner = w->geometry();
+        const QSize border = frame.size() - inner.size();
+        QPoint at = place.placed ? s->geometry().topLeft() + QPoint(px(place.left), px(place.top))
+                                 : area.topLeft() + QPoint((area.width() - outer.width()) / 2,
+                                                           (area.height() - outer.height()) / 2);
+        // The whole window on the screen, its title bar included.
+        at.setX(std::clamp(at.x(), area.left(), area.left() + area.width() - outer.width()));
+        at.setY(std::clamp(at.y(), area.top(), area.top() + area.height() - outer.height()));
+        w->resize(outer - border);
+        w->move(at);
+    });
+}
+
+int titleBarWidth(const QString& title) {
+    // The window manager's font is its own; the larger of the system's title
+    // font and the program's own, in bold, and a fifth more, is a safe guess.
+    QFont a = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QFont b = QApplication::font();
+    a.setBold(true);
+    b.setBold(true);
+    const qreal text = std::max(QFontMetricsF(a).horizontalAdvance(title), QFontMetricsF(b).horizontalAdvance(title));
+    // An icon and three buttons, with the bar's margins.
+    constexpr int buttons = 4 * 24 + 40;
+    return int(std::ceil(text * 1.2)) + buttons;
 }
 
 } // namespace zarvel::qt

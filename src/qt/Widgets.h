@@ -137,6 +137,7 @@ private:
 
 // A command button that wraps its caption over lines at its blanks when it
 // is wider than the button, as the game's buttons show " KIES      10 NUMMERS".
+// The style draws its face, as on any system button.
 class WrapButton : public QPushButton {
     Q_OBJECT
 public:
@@ -144,6 +145,44 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+};
+
+// A button drawn in its own back colour: a face flat in that colour exactly
+// (whatever the style would shade it with), a raised edge that sinks while
+// it is pressed, and the caption wrapped as on a WrapButton. Disabled, the
+// face keeps its colour and the caption turns grey.
+class ColourButton : public QPushButton {
+    Q_OBJECT
+public:
+    ColourButton(const QColor& back, QWidget* parent = nullptr);
+    // The width of the edge on each side, in pixels.
+    static constexpr int edge = 2;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor back_;
+};
+
+// A frame: its inside in its back colour, a thin etched line around it, and
+// the caption standing on the top line, which breaks behind it. A caption
+// wider than the frame is drawn narrower rather than cut off.
+class FrameBox : public QWidget {
+    Q_OBJECT
+public:
+    FrameBox(const QString& caption, const QColor& back, QWidget* parent = nullptr);
+    QString title() const { return caption_; }
+    // Where the caption is drawn, and in which font, at the frame's size now.
+    QRect captionRect() const;
+    QFont captionFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int indent() const;
+    QString caption_;
 };
 
 // A label of the model: sets only what changed since the last render.
@@ -188,8 +227,31 @@ protected:
 };
 
 // Brings a shown window to the front each time its model's raise counter
-// has grown since the last look.
+// has grown since the last look; a minimised one comes back first.
 void raiseWhenAsked(QWidget* w, unsigned requests, unsigned& seen, bool visible);
+
+// Brings a window back from being minimised and puts it in front.
+void bringBack(QWidget* w);
+
+// No window of the game has a minimise box, yet a window manager may offer
+// one all the same: from this call on, every window of the program that is
+// minimised comes straight back, the boxes of the toolkit included.
+void useWindowRules();
+
+// The place and size of a window shown maximised, for when the window
+// manager takes it out of that state: the outer size in twips, at the place
+// given (twips from the screen's corner) or, without one, centred on the
+// screen. Call from the window's changeEvent.
+struct NormalPlace {
+    int width = 0, height = 0;
+    bool placed = false;
+    int left = 0, top = 0;
+};
+void keepNormalPlace(QWidget* w, QEvent* e, const NormalPlace& place);
+
+// The least width that shows a box's title whole in the window manager's
+// title bar, with room for the bar's icon and buttons.
+int titleBarWidth(const QString& title);
 
 // Shows or hides a widget only when the flag differs from what it shows.
 void setShown(QWidget* w, bool visible);
