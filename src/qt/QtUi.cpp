@@ -1,7 +1,10 @@
 #include "qt/QtUi.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
+#include <QStyle>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -34,6 +37,11 @@ void QtUi::MsgBox(const std::string& text, int style, const std::string& title) 
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // The box sizes itself to its text; a longer title widens it, so that
+    // the title bar can show the title whole.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 
@@ -46,6 +54,13 @@ std::string QtUi::InputBox(const std::string& prompt, const std::string& title) 
     box.setWindowTitle(toQString(title));
     box.setLabelText(toQText(prompt));
     box.setTextValue(QString());
+    // The box keeps to the size its layout asks for: the prompt's room makes
+    // it wide enough for the title bar to show the title whole.
+    if (auto* label = box.findChild<QLabel*>()) {
+        const int margins = box.style()->pixelMetric(QStyle::PM_LayoutLeftMargin) +
+                            box.style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+        label->setMinimumWidth(titleBarWidth(box.windowTitle()) - margins);
+    }
     if (box.exec() != QDialog::Accepted) return {};
     return box.textValue().toStdString();
 }

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -156,9 +155,6 @@ SideScreenWidget::SideScreenWidget(SideScreen& model, App& app, EventSink& sink)
     grow->addWidget(canvas);
     if (help) buildHelp(canvas);
     else buildAbout(canvas, app);
-    // Not maximised they stand where the game put them.
-    if (help) resize(int(16065 / twipsPerPixel), int(11880 / twipsPerPixel));
-    else resize(int(12180 / twipsPerPixel), int(9525 / twipsPerPixel));
     render();
 }
 
@@ -241,6 +237,13 @@ bool SideScreenWidget::eventFilter(QObject* watched, QEvent* e) {
     return GameDialog::eventFilter(watched, e);
 }
 
+void SideScreenWidget::changeEvent(QEvent* e) {
+    GameDialog::changeEvent(e);
+    // Shown at the system's default place when not maximised.
+    if (model_.kind == SideScreen::Kind::Regels) keepNormalPlace(this, e, {16065, 11880});
+    else keepNormalPlace(this, e, {12180, 9525});
+}
+
 void SideScreenWidget::closeRequested() {
     closeScreen(sink_, app_, model_);
 }
@@ -272,7 +275,7 @@ IntroWidget::IntroWidget(const Places& places) : QFrame(nullptr, Qt::SplashScree
     canvas->move(border, border);
     setFixedSize(canvas->width() + 2 * border, canvas->height() + 2 * border);
 
-    auto* frame = new QGroupBox(canvas);
+    auto* frame = new FrameBox(QString(), toQColor(kleurAchtergrond), canvas);
     frame->setObjectName(QStringLiteral("FrameIntro"));
     canvas->place(frame, {240, 120, 5865, 4650});
 
@@ -325,7 +328,6 @@ EindeWidget::EindeWidget(App::Einde& model, EventSink& sink)
     words->setObjectName(QStringLiteral("Label1"));
     setForeColor(words, toQColor(kleurMarine));
     canvas->place(words, {3600, 6720, 4815, 1455}, &font);
-    resize(int(13605 / twipsPerPixel), int(11070 / twipsPerPixel));
     render();
 }
 
@@ -333,6 +335,11 @@ void EindeWidget::render() {
     imgKind_->render(model_.imgKind);
     if (model_.visible && isHidden()) showMaximisedOnScreen(this);
     else if (!model_.visible && !isHidden()) hide();
+}
+
+void EindeWidget::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    keepNormalPlace(this, e, {13605, 11070, true, 60, 360});
 }
 
 void EindeWidget::closeEvent(QCloseEvent* e) {

@@ -62,6 +62,7 @@ protected:
     void closeRequested() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void buildHelp(TwipsCanvas* canvas);
@@ -90,6 +91,7 @@ public:
     void render();
 
 protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

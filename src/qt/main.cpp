@@ -16,6 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     zarvel::qt::useGameStyle();
+    zarvel::qt::useWindowRules();
     // The program ends through its closing screen, never because no window
     // happens to be shown.
     QApplication::setQuitOnLastWindowClosed(false);
