@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  openbox xdotool wmctrl x11-utils x11-xkb-utils xkb-data
 )
 
 missing=()

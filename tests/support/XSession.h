@@ -1,0 +1,217 @@
+#pragma once
+// A desktop of the test's own: Xvfb on a free display and the openbox window
+// manager on it, with a configuration written by the test, so the program's
+// windows get a real frame, real title-bar buttons and a window manager that
+// minimises and un-maximises them. Both are started before the toolkit
+// connects and ended with the test; should the test die, the kernel ends
+// them (PR_SET_PDEATHSIG), so neither ever outlives it.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace zarvel::qttest {
+
+class XSession {
+public:
+    struct Options {
+        std::string screen = "1600x1000x24";
+        // Pinned, so the window manager's fonts and the toolkit's agree on
+        // what a point is (Xvfb's own default is 100).
+        int dpi = 96;
+        std::string openboxConfig; // the text of openbox's rc.xml
+    };
+
+    explicit XSession(Options options) : options_(std::move(options)) {}
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+    ~XSession() { stop(); }
+
+    // The display name (":N") once started.
+    const std::string& display() const { return display_; }
+    // A folder of the session's own: configuration and logs.
+    const std::string& folder() const { return folder_; }
+
+    // The path of a program on PATH, or empty.
+    static std::string findProgram(const std::string& name) {
+        const char* path = std::getenv("PATH");
+        std::stringstream dirs(path ? path : "/usr/bin:/bin");
+        for (std::string dir; std::getline(dirs, dir, ':');) {
+            const std::string candidate = (dir.empty() ? "." : dir) + "/" + name;
+            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        }
+        return {};
+    }
+
+    // Starts Xvfb, then openbox, and waits until openbox manages the screen.
+    // On failure `error` says what went wrong, with the logs.
+    bool start(std::string& error) {
+        for (const char* tool : {"Xvfb", "openbox", "wmctrl"})
+            if (findProgram(tool).empty()) {
+                error = std::string(tool) + " is not installed; tools/install-deps.sh installs it";
+                return false;
+            }
+        char folder[] = "/tmp/zarvel-x-XXXXXX";
+        if (!::mkdtemp(folder)) {
+            error = std::string("no temporary folder: ") + std::strerror(errno);
+            return false;
+        }
+        folder_ = folder;
+        {
+            std::ofstream rc(folder_ + "/rc.xml");
+            rc << options_.openboxConfig;
+        }
+
+        int fds[2];
+        if (::pipe(fds) != 0) {
+            error = std::string("no pipe: ") + std::strerror(errno);
+            return false;
+        }
+        const std::string fd = std::to_string(fds[1]);
+        xvfb_ = spawn({"Xvfb", "-displayfd", fd, "-screen", "0", options_.screen, "-dpi", std::to_string(options_.dpi),
+                       "-nolisten", "tcp", "-noreset"},
+                      {}, fds[1], folder_ + "/xvfb.log");
+        ::close(fds[1]);
+        const std::string number = readLine(fds[0], std::chrono::seconds(20));
+        ::close(fds[0]);
+        if (xvfb_ <= 0 || number.empty()) {
+            error = "Xvfb did not start:\n" + readFile(folder_ + "/xvfb.log");
+            return false;
+        }
+        display_ = ":" + number;
+
+        openbox_ = spawn({"openbox", "--config-file", folder_ + "/rc.xml", "--sm-disable"},
+                         {{"DISPLAY", display_}, {"XDG_CONFIG_HOME", folder_}, {"XDG_CACHE_HOME", folder_}}, -1,
+                         folder_ + "/openbox.log");
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!windowManagerAnswers()) {
+            int status = 0;
+            if (openbox_ <= 0 || ::waitpid(openbox_, &status, WNOHANG) == openbox_) {
+                openbox_ = -1;
+                error = "openbox ended at its start:\n" + readFile(folder_ + "/openbox.log");
+                return false;
+            }
+            if (std::chrono::steady_clock::now() > until) {
+                error = "openbox did not take the screen within 20 s:\n" + readFile(folder_ + "/openbox.log");
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    // Ends openbox, then the X server, and removes the folder.
+    void stop() {
+        end(openbox_);
+        end(xvfb_);
+        if (!folder_.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(folder_, ec);
+            folder_.clear();
+        }
+    }
+
+    std::string log() const {
+        return "--- Xvfb\n" + readFile(folder_ + "/xvfb.log") + "--- openbox\n" + readFile(folder_ + "/openbox.log");
+    }
+
+private:
+    static pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
+                       int keepFd, const std::string& logPath) {
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        // The child: ended with the test, whatever way the test ends.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
+        for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+        const int devNull = ::open("/dev/null", O_RDONLY);
+        const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (devNull >= 0) ::dup2(devNull, 0);
+        if (log >= 0) {
+            ::dup2(log, 1);
+            ::dup2(log, 2);
+        }
+        for (int f = 3; f < 1024; ++f)
+            if (f != keepFd) ::close(f);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
+        ::_exit(127);
+    }
+
+    static std::string readLine(int fd, std::chrono::milliseconds timeout) {
+        std::string line;
+        const auto until = std::chrono::steady_clock::now() + timeout;
+        while (line.find('\n') == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return {};
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, int(left.count())) <= 0) return {};
+            char buf[64];
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n <= 0) return {};
+            line.append(buf, std::size_t(n));
+        }
+        line.erase(line.find('\n'));
+        return line;
+    }
+
+    bool windowManagerAnswers() const {
+        const std::string command = "DISPLAY=" + display_ + " wmctrl -m 2>/dev/null";
+        FILE* out = ::popen(command.c_str(), "r");
+        if (!out) return false;
+        std::string text;
+        char buf[256];
+        while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
+        return ::pclose(out) == 0 && text.find("Openbox") != std::string::npos;
+    }
+
+    static void end(pid_t& pid) {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int status = 0;
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > until) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        pid = -1;
+    }
+
+    static std::string readFile(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    Options options_;
+    std::string folder_;
+    std::string display_;
+    pid_t xvfb_ = -1;
+    pid_t openbox_ = -1;
+};
+
+} // namespace zarvel::qttest
