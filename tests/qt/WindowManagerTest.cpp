@@ -1,0 +1,636 @@
+// The real windows on a real X server under a real window manager (openbox,
+// with title-bar buttons on every frame): what the player sees in the title
+// bars, what minimising and un-maximising do, keys as the X server sends
+// them, and the colours as they reach the screen.
+//
+// The program starts its own Xvfb and openbox before the toolkit connects
+// and ends them when it is done; the player's acts are openbox's and
+// xdotool's, and what the X server says is read with xwininfo and xprop.
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "qt/QtFixture.h"
+#include "support/XSession.h"
+
+using namespace zarvel;
+using namespace zarvel::qttest;
+
+namespace {
+
+// ---------------------------------------------------------------- the desktop
+
+// openbox draws titles in this font: Liberation Sans, bold, 9 points at the
+// server's 96 dots per inch, so 12 pixels. The title bar shows the window's
+// icon, the title, and the minimise, maximise and close buttons (NLIMC), on
+// every window alike.
+constexpr int titlePixels = 12;
+
+const char* const openboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <focus><focusNew>yes</focusNew><followMouse>no</followMouse></focus>
+  <placement><policy>Smart</policy><center>yes</center></placement>
+  <theme>
+    <name>Clearlooks</name>
+    <titleLayout>NLIMC</titleLayout>
+    <keepBorder>yes</keepBorder>
+    <animateIconify>no</animateIconify>
+    <font place="ActiveWindow"><name>Liberation Sans</name><size>9</size><weight>Bold</weight><slant>Normal</slant></font>
+    <font place="InactiveWindow"><name>Liberation Sans</name><size>9</size><weight>Bold</weight><slant>Normal</slant></font>
+  </theme>
+  <desktops><number>1</number></desktops>
+</openbox_config>
+)";
+
+const QSize screenSize(1600, 1000);
+
+// The room the title bar takes beside the title's text, from the frame's
+// top edge (the bar's height with the border). Each of the four (icon,
+// minimise, maximise, close) takes at most that height plus 4 pixels of
+// padding; the label keeps about 16 pixels at its ends for its margins and
+// the text's shadow. Measured on this theme: openbox shows "DE NAAM VAN DE
+// SPELER" (155 px) whole from an outer width of 266 px, and a title of
+// 279 px from 388 px: the rule asks for 1 and 3 pixels more than that. A bar
+// that shows fewer buttons needs less.
+int titleBarRoom(int frameTop) {
+    return 4 * (frameTop + 4) + 16;
+}
+
+qreal titleTextWidth(const QString& title) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setBold(true);
+    f.setPixelSize(titlePixels);
+    return QFontMetricsF(f).horizontalAdvance(title);
+}
+
+// ---------------------------------------------------------------- talking to the X server
+
+struct Ran {
+    int code = -1;
+    QString out;
+};
+
+Ran run(const QString& program, const QStringList& args, int timeoutMs = 5000) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted(timeoutMs)) return {};
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(1000);
+        return {};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput())};
+}
+
+QString hex(WId id) {
+    return QStringLiteral("0x") + QString::number(quint64(id), 16);
+}
+
+// A window as the X server and openbox have it.
+struct XView {
+    bool exists = false;
+    bool viewable = false;
+    QRect client;        // on the screen
+    QMargins frame;      // openbox's frame around it
+    bool frameKnown = false;
+    QStringList states;  // _NET_WM_STATE, without the prefix
+
+    QRect outer() const { return client.marginsAdded(frame); }
+    bool hidden() const { return states.contains(QStringLiteral("HIDDEN")); }
+    bool maximised() const {
+        return states.contains(QStringLiteral("MAXIMIZED_VERT")) || states.contains(QStringLiteral("MAXIMIZED_HORZ"));
+    }
+    bool operator==(const XView&) const = default;
+
+    QString describe() const {
+        if (!exists) return QStringLiteral("no such window");
+        return QStringLiteral("%1, client %2x%3 at %4,%5, frame %6 (l %7 t %8 r %9 b %10), outer %11x%12 at %13,%14, "
+                              "state [%15]")
+            .arg(viewable ? "viewable" : "not viewable")
+            .arg(client.width()).arg(client.height()).arg(client.x()).arg(client.y())
+            .arg(frameKnown ? "known" : "unknown")
+            .arg(frame.left()).arg(frame.top()).arg(frame.right()).arg(frame.bottom())
+            .arg(outer().width()).arg(outer().height()).arg(outer().x()).arg(outer().y())
+            .arg(states.join(' '));
+    }
+};
+
+int fieldAfter(const QString& text, const QString& label) {
+    const qsizetype at = text.indexOf(label);
+    if (at < 0) return 0;
+    return text.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+}
+
+XView look(WId id) {
+    XView v;
+    const Ran info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(id)});
+    if (info.code != 0) return v;
+    v.exists = true;
+    v.viewable = info.out.contains(QStringLiteral("Map State: IsViewable"));
+    v.client = QRect(fieldAfter(info.out, QStringLiteral("Absolute upper-left X:")),
+                     fieldAfter(info.out, QStringLiteral("Absolute upper-left Y:")),
+                     fieldAfter(info.out, QStringLiteral("Width:")), fieldAfter(info.out, QStringLiteral("Height:")));
+    const Ran props =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(id), QStringLiteral("_NET_WM_STATE"),
+                                      QStringLiteral("_NET_FRAME_EXTENTS")});
+    for (const QString& line : props.out.split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1).trimmed();
+        if (line.startsWith(QStringLiteral("_NET_FRAME_EXTENTS(")) && line.contains(QLatin1Char('='))) {
+            const QStringList n = value.split(QLatin1Char(','));
+            if (n.size() == 4) {
+                // left, right, top, bottom
+                v.frame = QMargins(n[0].trimmed().toInt(), n[2].trimmed().toInt(), n[1].trimmed().toInt(),
+                                   n[3].trimmed().toInt());
+                v.frameKnown = true;
+            }
+        } else if (line.startsWith(QStringLiteral("_NET_WM_STATE(")) && line.contains(QLatin1Char('='))) {
+            for (const QString& s : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                v.states << s.trimmed().remove(QStringLiteral("_NET_WM_STATE_"));
+        }
+    }
+    return v;
+}
+
+// The windows listed in a property of the root window, bottom to top.
+QList<WId> rootWindows(const QString& property) {
+    QList<WId> out;
+    const Ran r = run(QStringLiteral("xprop"), {QStringLiteral("-root"), property});
+    const qsizetype at = r.out.indexOf(QLatin1Char('#'));
+    if (r.code != 0 || at < 0) return out;
+    for (const QString& id : r.out.mid(at + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const WId w = WId(id.trimmed().toULongLong(&ok, 16));
+        if (ok && w) out << w;
+    }
+    return out;
+}
+
+QString describeIds(const QList<WId>& ids) {
+    QStringList s;
+    for (WId id : ids) s << hex(id);
+    return s.join(QStringLiteral(", "));
+}
+
+// Waits until the window looks as asked, and returns the last look.
+XView waitFor(WId id, const std::function<bool(const XView&)>& ok, int timeoutMs) {
+    XView v;
+    // The last look tells what happened either way.
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            v = look(id);
+            return ok(v);
+        },
+        timeoutMs));
+    return v;
+}
+
+// Waits until the window is shown, framed and as asked, and has stopped
+// changing for a moment: the program may place it once more after the
+// window manager did.
+XView waitSettled(WId id, const std::function<bool(const XView&)>& ok, int timeoutMs = 4000) {
+    XView last;
+    QElapsedTimer quiet;
+    quiet.start();
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            const XView v = look(id);
+            if (!(v == last)) {
+                last = v;
+                quiet.restart();
+            }
+            return last.viewable && last.frameKnown && ok(last) && quiet.elapsed() >= 300;
+        },
+        timeoutMs));
+    return last;
+}
+
+bool isShown(const XView& v) {
+    return v.viewable && !v.hidden();
+}
+
+// openbox minimises the window as its minimise button does; false when it
+// would not (the window never left the screen).
+bool minimise(WId id) {
+    // --sync returns once the window is off the screen: the program, blocked
+    // meanwhile, cannot have brought it back before the test looks.
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), hex(id)}, 3000)
+               .code == 0;
+}
+
+bool programHasAViewableWindow() {
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible() && t->internalWinId() && look(t->internalWinId()).viewable) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- the game's windows
+
+QAction* menuItem(qt::GameWindowWidget* w, const char* name) {
+    for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+}
+
+qt::SideScreenWidget* openSideScreen(Program& p, qt::GameWindowWidget* w, const char* item) {
+    menuItem(w, item)->trigger();
+    const auto& screens = p.app->sideScreens();
+    return screens.empty() ? nullptr : p.view->widgetOf(*screens.back());
+}
+
+// The draws until " WOORD ZOEKEN" is offered, then the word search: an
+// opening draw that completes a line starts the game again and asks the
+// name once more.
+void startWordSearch(Program& p, qt::GameWindowWidget* w) {
+    auto* tien = child<QPushButton>(w, "cmd10Nummers");
+    auto* start = child<QPushButton>(w, "cmdStart");
+    for (int i = 0; i < 50 && !start->isVisible(); ++i) {
+        p.boxes.names.push_back(QStringLiteral("Anna"));
+        QTest::mouseClick(tien, Qt::LeftButton);
+    }
+    QVERIFY(start->isVisible() && start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(w->model().woordZoektocht());
+}
+
+// A keyboard layout for one test, the US one again after it.
+class KeyboardLayout {
+public:
+    explicit KeyboardLayout(const QString& layout) : changed_(layout != QLatin1String("us")) {
+        if (changed_) ok_ = run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}).code == 0;
+    }
+    ~KeyboardLayout() {
+        if (changed_) run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool changed_;
+    bool ok_ = true;
+};
+
+// Notes when the program learns that its window was minimised.
+class MinimisedWatch : public QObject {
+public:
+    explicit MinimisedWatch(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == w_ && e->type() == QEvent::WindowStateChange && (w_->windowState() & Qt::WindowMinimized))
+            seen = true;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+};
+
+// What minimising one window came to.
+struct Minimised {
+    bool happened = false;  // the window was there to minimise
+    XView before;
+    bool minimised = false; // openbox took it off the screen
+    XView after;
+    bool programViewable = false;
+};
+
+// The window fully shown first, as a player sees it before reaching for its
+// minimise button: the program has seen it mapped and exposed, and whatever
+// it asked of the window manager on showing it (an activation) is done.
+// Minimised sooner, that late request would bring it back by itself.
+XView waitShown(QWidget* w) {
+    static_cast<void>(QTest::qWaitForWindowExposed(w, 3000));
+    return waitSettled(w->winId(), isShown);
+}
+
+Minimised minimiseAndWatch(QWidget* w) {
+    Minimised m;
+    m.happened = true;
+    const WId id = w->winId();
+    m.before = waitShown(w);
+    if (!isShown(m.before)) return m;
+    m.minimised = minimise(id);
+    m.after = waitFor(id, isShown, 2000);
+    m.programViewable = programHasAViewableWindow();
+    return m;
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        qt::useGameStyle();
+        QApplication::setQuitOnLastWindowClosed(false);
+        qt::useWindowRules();
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), screenSize);
+        for (const char* tool : {"xdotool", "xwininfo", "xprop", "wmctrl", "setxkbmap"})
+            QVERIFY2(!XSession::findProgram(tool).empty(),
+                     qPrintable(QStringLiteral("%1 is missing; tools/install-deps.sh installs it").arg(tool)));
+        const QFontInfo title(QFont(QStringLiteral("Liberation Sans")));
+        QVERIFY2(title.family() == QStringLiteral("Liberation Sans"), "fonts-liberation is missing");
+    }
+
+    // Every test starts on an empty desktop, the pointer out of the way.
+    void init() {
+        run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")});
+    }
+
+    void cleanup() {
+        Program::settle();
+        const bool empty =
+            QTest::qWaitFor([] { return rootWindows(QStringLiteral("_NET_CLIENT_LIST")).isEmpty(); }, 3000);
+        if (!empty)
+            qWarning("windows left after the test: %s",
+                     qPrintable(describeIds(rootWindows(QStringLiteral("_NET_CLIENT_LIST")))));
+    }
+
+    // openbox cuts a title that does not fit its bar short ("DE NA... PELER"):
+    // a box is at least as wide as its title in openbox's font, with the
+    // bar's icon and buttons beside it.
+    void titleFitsInTheTitleBar_data() {
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("name prompt") << true << "DE NAAM VAN DE SPELER";
+        QTest::newRow("message box with a title wider than its text")
+            << false << "EEN HELE LANGE TITEL VAN EEN BOODSCHAP";
+    }
+
+    void titleFitsInTheTitleBar() {
+        QFETCH(bool, prompt);
+        QFETCH(QString, title);
+        Program p;
+        std::optional<XView> seen;
+        QString seenTitle;
+        const auto measure = [&](const SeenBox& box) {
+            if (seen || box.input != prompt) return;
+            seenTitle = box.title;
+            seen = waitSettled(QApplication::activeModalWidget()->winId(), [](const XView&) { return true; });
+        };
+        if (prompt) {
+            p.boxes.onBox = measure;
+            QVERIFY(p.open(4));
+        } else {
+            QVERIFY(p.open(4));
+            p.boxes.onBox = measure;
+            p.view->forward([&] { p.app->ui.MsgBox("OK ?", 0, title.toStdString()); });
+        }
+        QVERIFY2(seen, "the box was never seen");
+        QCOMPARE(seenTitle, title);
+        QVERIFY2(seen->viewable && seen->frameKnown, qPrintable(seen->describe()));
+        const qreal text = titleTextWidth(title);
+        const int need = int(std::ceil(text)) + titleBarRoom(seen->frame.top());
+        QVERIFY2(seen->outer().width() >= need,
+                 qPrintable(QStringLiteral("outer width %1 px, the title needs %2 px (text %3 px + title bar %4 px); %5")
+                                .arg(seen->outer().width())
+                                .arg(need)
+                                .arg(text, 0, 'f', 1)
+                                .arg(titleBarRoom(seen->frame.top()))
+                                .arg(seen->describe())));
+    }
+
+    // openbox offers a minimise button on every frame, though no window of
+    // the game has one: whatever is minimised comes straight back, and the
+    // program never disappears from the screen.
+    void minimisingNeverSticks_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* w : {"name prompt", "message box", "help screen", "about screen", "score window",
+                              "closing screen", "game window"})
+            QTest::newRow(w) << QString::fromLatin1(w);
+    }
+
+    void minimisingNeverSticks() {
+        QFETCH(QString, window);
+        Program p;
+        Minimised m;
+        if (window == QLatin1String("name prompt")) {
+            p.boxes.onBox = [&](const SeenBox& box) {
+                if (box.input && !m.happened) m = minimiseAndWatch(QApplication::activeModalWidget());
+            };
+            QVERIFY(p.open(4));
+        } else {
+            qt::GameWindowWidget* game = p.open(4);
+            QVERIFY(game);
+            if (window == QLatin1String("message box")) {
+                p.boxes.onBox = [&](const SeenBox& box) {
+                    if (!box.input && !m.happened) m = minimiseAndWatch(QApplication::activeModalWidget());
+                };
+                menuItem(game, "mnuOrvanek")->trigger(); // the painter's box
+            } else if (window == QLatin1String("help screen")) {
+                m = minimiseAndWatch(openSideScreen(p, game, "mnuHelp"));
+            } else if (window == QLatin1String("about screen")) {
+                m = minimiseAndWatch(openSideScreen(p, game, "mnuInfo"));
+            } else if (window == QLatin1String("score window")) {
+                menuItem(game, "mnuScores")->trigger();
+                m = minimiseAndWatch(p.view->scoreWidget(4));
+            } else if (window == QLatin1String("closing screen")) {
+                // It stays 3500 ms, long enough to minimise it and see it back.
+                menuItem(game, "mnuStoppen")->trigger();
+                QVERIFY(p.view->eindeWidget());
+                m = minimiseAndWatch(p.view->eindeWidget());
+            } else {
+                m = minimiseAndWatch(game);
+            }
+        }
+        QVERIFY2(m.happened, "the window never showed");
+        QVERIFY2(isShown(m.before), qPrintable(QStringLiteral("not on screen at first: ") + m.before.describe()));
+        if (!m.minimised) qInfo("openbox did not minimise it");
+        QVERIFY2(isShown(m.after), qPrintable(QStringLiteral("still minimised 2 s later: ") + m.after.describe()));
+        QVERIFY2(m.programViewable, "no window of the program on screen");
+    }
+
+    // "Hoogste scores" with the score window minimised brings it back, in
+    // front of the game window.
+    void scoreWindowComesBackInFront() {
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QVERIFY(game);
+        menuItem(game, "mnuScores")->trigger();
+        qt::ScoreWindowWidget* s = p.view->scoreWidget(4);
+        QVERIFY(s);
+        const WId id = s->winId();
+        QVERIFY2(isShown(waitShown(s)), "the score window never showed");
+        const MinimisedWatch watch(s);
+        if (minimise(id)) {
+            // The player reaches the menu after the program has seen its
+            // window go: it may have brought it back by now, or not.
+            QVERIFY2(QTest::qWaitFor([&] { return watch.seen; }, 2000), "the program never saw it minimised");
+        } else {
+            qInfo("openbox did not minimise it");
+        }
+        menuItem(game, "mnuScores")->trigger();
+        QList<WId> stacking;
+        const XView v = waitFor(
+            id,
+            [&](const XView& v) {
+                stacking = rootWindows(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+                return isShown(v) && !stacking.isEmpty() && stacking.last() == id;
+            },
+            2000);
+        const QString seen = QStringLiteral("score window %1: %2; stacking bottom to top: %3; active: %4")
+                                 .arg(hex(id), v.describe(), describeIds(stacking),
+                                      describeIds(rootWindows(QStringLiteral("_NET_ACTIVE_WINDOW"))));
+        QVERIFY2(isShown(v), qPrintable(seen));
+        QVERIFY2(!stacking.isEmpty() && stacking.last() == id, qPrintable(seen));
+    }
+
+    // Taken out of the maximised state by the window manager, a side screen
+    // has its own size (outer, its frame included) and lies on the screen,
+    // title bar and all.
+    void sideScreenOutOfMaximised_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QSize>("twips");
+        QTest::newRow("help") << "mnuHelp" << QSize(16065, 11880);
+        QTest::newRow("about") << "mnuInfo" << QSize(12180, 9525);
+    }
+
+    void sideScreenOutOfMaximised() {
+        QFETCH(QString, item);
+        QFETCH(QSize, twips);
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QVERIFY(game);
+        qt::SideScreenWidget* s = openSideScreen(p, game, item.toLatin1().constData());
+        QVERIFY(s);
+        const WId id = s->winId();
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        const XView max = waitSettled(id, [](const XView& v) { return v.maximised(); });
+        QVERIFY2(max.maximised(), qPrintable(QStringLiteral("not maximised at first: ") + max.describe()));
+
+        QVERIFY(run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(id), QStringLiteral("-b"),
+                                               QStringLiteral("remove,maximized_vert,maximized_horz")})
+                    .code == 0);
+        const XView v = waitSettled(id, [](const XView& v) { return !v.maximised(); });
+        const QString seen = v.describe();
+        QVERIFY2(!v.maximised(), qPrintable(seen));
+
+        const QSize want(int(std::lround(twips.width() / qt::twipsPerPixel)),
+                         int(std::lround(twips.height() / qt::twipsPerPixel)));
+        const QRect outer = v.outer();
+        QVERIFY2(std::abs(outer.width() - want.width()) <= 3 && std::abs(outer.height() - want.height()) <= 3,
+                 qPrintable(QStringLiteral("outer size %1x%2, want %3x%4; %5")
+                                .arg(outer.width()).arg(outer.height()).arg(want.width()).arg(want.height()).arg(seen)));
+        QVERIFY2(outer.left() >= 0 && outer.top() >= 0 && outer.left() + outer.width() <= screenSize.width() &&
+                     outer.top() + outer.height() <= screenSize.height(),
+                 qPrintable(QStringLiteral("frame off the 1600x1000 screen: ") + seen));
+    }
+
+    // The key decides, not the character it makes: Ctrl+B types "b" as
+    // Shift+B and b do, and a French keyboard's A key (where a US one has
+    // Q) still types "a". Keys come from the X server as a keyboard's do.
+    void keysTypeTheirLetter_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("b") << "us" << "b" << "b";
+        QTest::newRow("Shift+B") << "us" << "shift+b" << "b";
+        QTest::newRow("Ctrl+B") << "us" << "ctrl+b" << "b";
+        // Key code 24 is the key beside Tab.
+        QTest::newRow("the A key of an AZERTY keyboard") << "fr" << "24" << "a";
+        QTest::newRow("Ctrl with the A key of an AZERTY keyboard") << "fr" << "ctrl+24" << "a";
+    }
+
+    void keysTypeTheirLetter() {
+        QFETCH(QString, layout);
+        QFETCH(QString, keys);
+        QFETCH(QString, letter);
+        const KeyboardLayout keyboard(layout);
+        QVERIFY2(keyboard.ok(), "setxkbmap could not set the layout");
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QVERIFY(game);
+        startWordSearch(p, game);
+        if (QTest::currentTestFailed()) return;
+        auto* first = child<QLabel>(game, "lblInvoer_1");
+        QVERIFY(first);
+        QCOMPARE(first->text(), QString());
+
+        game->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game));
+        const WId id = game->winId();
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         return run(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).out.trimmed() ==
+                                QString::number(quint64(id));
+                     },
+                     2000),
+                 "the game window never got the keyboard");
+        QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}).code, 0);
+        static_cast<void>(QTest::qWaitFor([&] { return first->text() == letter; }, 2000));
+        QCOMPARE(first->text(), letter);
+        QCOMPARE(child<QLabel>(game, "lblInvoer_2")->text(), QString());
+    }
+
+    // On the screen the face of " KIES      10 NUMMERS" is its back colour
+    // exactly, at its top and bottom alike: no shading.
+    void colouredButtonIsFlatOnScreen() {
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QVERIFY(game);
+        QVERIFY(isShown(waitShown(game)));
+        auto* button = child<QPushButton>(game, "cmd10Nummers");
+        QVERIFY(button && button->isVisible());
+        const QRect r(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(r.width() > 20 && r.height() > 20, "the button is too small to look at");
+        // Inside its edge, in the corners, away from the caption.
+        constexpr int in = 5;
+        const QList<QPoint> points{r.topLeft() + QPoint(in, in), r.topRight() + QPoint(-in, in),
+                                   r.bottomLeft() + QPoint(in, -in), r.bottomRight() + QPoint(-in, -in)};
+        const QColor yellow(255, 255, 0);
+        QStringList seen;
+        const bool flat = QTest::qWaitFor(
+            [&] {
+                const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                seen.clear();
+                bool all = true;
+                for (const QPoint& at : points) {
+                    const QColor c = screen.pixelColor(at);
+                    seen << QStringLiteral("%1,%2: %3,%4,%5").arg(at.x()).arg(at.y()).arg(c.red()).arg(c.green()).arg(c.blue());
+                    all = all && c == yellow;
+                }
+                return all;
+            },
+            2000);
+        QVERIFY2(flat, qPrintable(QStringLiteral("want 255,255,0 on the button at %1,%2 %3x%4: ")
+                                      .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()) +
+                                  seen.join(QStringLiteral("; "))));
+    }
+};
+
+// Not QTEST_MAIN: the X server and the window manager come first, and the
+// toolkit connects to them.
+int main(int argc, char** argv) {
+    XSession x({.openboxConfig = openboxConfig});
+    std::string error;
+    if (!x.start(error)) {
+        std::fprintf(stderr, "FAIL: no desktop to test on: %s\n", error.c_str());
+        return 1;
+    }
+    qputenv("DISPLAY", QByteArray::fromStdString(x.display()));
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qunsetenv("WAYLAND_DISPLAY");
+    // A desktop without a session bus: the toolkit's attempts to reach one
+    // fail at once, rather than start a bus of their own that would outlive
+    // the test (or leak in libdbus when no launcher is installed).
+    qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString("unix:path=" + x.folder() + "/no-session-bus"));
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        WindowManagerTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    x.stop();
+    return result;
+}
+
+#include "WindowManagerTest.moc"
