@@ -59,21 +59,6 @@ QWidget* keyTarget(QWidget* window) {
     return f && f->window() == window ? f : window;
 }
 
-// The draws until " WOORD ZOEKEN" is offered, then the word search: an
-// opening draw that completes a line starts the game again and asks the
-// name once more.
-void startWordSearch(Program& p, qt::GameWindowWidget* w) {
-    auto* tien = child<QPushButton>(w, "cmd10Nummers");
-    auto* start = child<QPushButton>(w, "cmdStart");
-    for (int i = 0; i < 50 && !start->isVisible(); ++i) {
-        p.boxes.names.push_back(QStringLiteral("Anna"));
-        QTest::mouseClick(tien, Qt::LeftButton);
-    }
-    QVERIFY(start->isVisible() && start->isEnabled());
-    QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY(w->model().woordZoektocht());
-}
-
 } // namespace
 
 class GameWindowTest : public QObject {

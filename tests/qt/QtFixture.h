@@ -2,8 +2,11 @@
 // The real program's windows on the offscreen platform: a program folder of
 // its own (the word lists and pictures of the build), the real boxes, and a
 // player who answers each box as it opens.
+#include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -130,6 +133,35 @@ public:
 template <typename T>
 T* child(QWidget* w, const char* name) {
     return w->findChild<T*>(QString::fromLatin1(name));
+}
+
+// An item of the game window's menu, by its name (mnuHelp, mnuScores, ...).
+inline QAction* menuItem(qt::GameWindowWidget* w, const char* name) {
+    for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
+        if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+}
+
+// The help or about screen that its menu item opens.
+inline qt::SideScreenWidget* openSideScreen(Program& p, qt::GameWindowWidget* w, const char* item) {
+    menuItem(w, item)->trigger();
+    const auto& screens = p.app->sideScreens();
+    return screens.empty() ? nullptr : p.view->widgetOf(*screens.back());
+}
+
+// The draws until " WOORD ZOEKEN" is offered, then the word search: an
+// opening draw that completes a line starts the game again and asks the
+// name once more.
+inline void startWordSearch(Program& p, qt::GameWindowWidget* w) {
+    auto* tien = child<QPushButton>(w, "cmd10Nummers");
+    auto* start = child<QPushButton>(w, "cmdStart");
+    for (int i = 0; i < 50 && !start->isVisible(); ++i) {
+        p.boxes.names.push_back(QStringLiteral("Anna"));
+        QTest::mouseClick(tien, Qt::LeftButton);
+    }
+    QVERIFY(start->isVisible() && start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(w->model().woordZoektocht());
 }
 
 } // namespace zarvel::qttest

@@ -21,8 +21,7 @@ void writeScores(const std::string& path) {
 }
 
 qt::ScoreWindowWidget* openScores(Program& p, qt::GameWindowWidget* w) {
-    for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
-        if (a->objectName() == QLatin1String("mnuScores")) a->trigger();
+    menuItem(w, "mnuScores")->trigger();
     return p.view->scoreWidget(w->model().var.intNummer);
 }
 

@@ -13,13 +13,6 @@ using namespace zarvel::qttest;
 
 namespace {
 
-qt::SideScreenWidget* openScreen(Program& p, qt::GameWindowWidget* w, const char* item) {
-    for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
-        if (a->objectName() == QLatin1String(item)) a->trigger();
-    const auto& screens = p.app->sideScreens();
-    return screens.empty() ? nullptr : p.view->widgetOf(*screens.back());
-}
-
 bool isClosed(Program& p, QPointer<qt::SideScreenWidget>& screen, qt::GameWindowWidget* game) {
     Program::settle();
     return screen.isNull() && p.app->sideScreens().empty() && game->isVisible();
@@ -38,7 +31,7 @@ private slots:
     void helpClosesWithEnterFromItsText() {
         Program p;
         qt::GameWindowWidget* game = p.open(3);
-        qt::SideScreenWidget* s = openScreen(p, game, "mnuHelp");
+        qt::SideScreenWidget* s = openSideScreen(p, game, "mnuHelp");
         QVERIFY(s && s->isVisible());
         QVERIFY(!game->isVisible());
         QCOMPARE(s->windowTitle(), QString::fromStdString(teksten::helpCaption));
@@ -57,14 +50,14 @@ private slots:
         QVERIFY(isClosed(p, guard, game));
 
         // A new screen at every opening: the edit is gone.
-        qt::SideScreenWidget* again = openScreen(p, game, "mnuHelp");
+        qt::SideScreenWidget* again = openSideScreen(p, game, "mnuHelp");
         QVERIFY(!child<QPlainTextEdit>(again, "Text1")->toPlainText().contains(QStringLiteral("abc")));
     }
 
     void aboutClosesWithAltA() {
         Program p;
         qt::GameWindowWidget* game = p.open(5);
-        qt::SideScreenWidget* s = openScreen(p, game, "mnuInfo");
+        qt::SideScreenWidget* s = openSideScreen(p, game, "mnuInfo");
         QVERIFY(s && s->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(s));
         auto* akkoord = child<QPushButton>(s, "cmdSluit");
@@ -86,7 +79,7 @@ private slots:
         QTRY_VERIFY(isClosed(p, guard, game));
 
         // Enter on the focused button presses it.
-        s = openScreen(p, game, "mnuInfo");
+        s = openSideScreen(p, game, "mnuInfo");
         QVERIFY(QTest::qWaitForWindowActive(s));
         guard = s;
         QTest::keyClick(child<QPushButton>(s, "cmdSluit"), Qt::Key_Return);
@@ -104,7 +97,7 @@ private slots:
         QFETCH(QString, item);
         Program p;
         qt::GameWindowWidget* game = p.open(1);
-        QPointer<qt::SideScreenWidget> guard(openScreen(p, game, item.toLatin1().constData()));
+        QPointer<qt::SideScreenWidget> guard(openSideScreen(p, game, item.toLatin1().constData()));
         QVERIFY(guard && guard->isVisible());
         QTest::keyClick(guard, Qt::Key_Escape);
         QVERIFY(guard->isVisible());

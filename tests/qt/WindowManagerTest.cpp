@@ -233,33 +233,6 @@ bool programHasAViewableWindow() {
 
 // ---------------------------------------------------------------- the game's windows
 
-QAction* menuItem(qt::GameWindowWidget* w, const char* name) {
-    for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
-        if (a->objectName() == QLatin1String(name)) return a;
-    return nullptr;
-}
-
-qt::SideScreenWidget* openSideScreen(Program& p, qt::GameWindowWidget* w, const char* item) {
-    menuItem(w, item)->trigger();
-    const auto& screens = p.app->sideScreens();
-    return screens.empty() ? nullptr : p.view->widgetOf(*screens.back());
-}
-
-// The draws until " WOORD ZOEKEN" is offered, then the word search: an
-// opening draw that completes a line starts the game again and asks the
-// name once more.
-void startWordSearch(Program& p, qt::GameWindowWidget* w) {
-    auto* tien = child<QPushButton>(w, "cmd10Nummers");
-    auto* start = child<QPushButton>(w, "cmdStart");
-    for (int i = 0; i < 50 && !start->isVisible(); ++i) {
-        p.boxes.names.push_back(QStringLiteral("Anna"));
-        QTest::mouseClick(tien, Qt::LeftButton);
-    }
-    QVERIFY(start->isVisible() && start->isEnabled());
-    QTest::mouseClick(start, Qt::LeftButton);
-    QVERIFY(w->model().woordZoektocht());
-}
-
 // A keyboard layout for one test, the US one again after it.
 class KeyboardLayout {
 public:

@@ -15,14 +15,13 @@ using namespace zarvel::qttest;
 
 namespace {
 
-void trigger(qt::GameWindowWidget* w, const char* item) {
-    for (QAction* a : w->menuBar()->actions().first()->menu()->actions())
-        if (a->objectName() == QLatin1String(item)) a->trigger();
-}
-
-QWidget* sideScreen(Program& p) {
-    const auto& screens = p.app->sideScreens();
-    return screens.empty() ? nullptr : p.view->widgetOf(*screens.back());
+// The game window itself, or the window its menu item opens.
+QWidget* openWindow(Program& p, qt::GameWindowWidget* game, const QString& item) {
+    if (item == "game") return game;
+    if (item == "mnuHelp" || item == "mnuInfo") return openSideScreen(p, game, item.toLatin1().constData());
+    menuItem(game, item.toLatin1().constData())->trigger();
+    return item == "mnuScores" ? static_cast<QWidget*>(p.view->scoreWidget(game->model().var.intNummer))
+                               : p.view->eindeWidget();
 }
 
 void minimise(QWidget* w) { w->setWindowState(w->windowState() | Qt::WindowMinimized); }
@@ -55,14 +54,7 @@ private slots:
         QFETCH(QString, window);
         Program p;
         qt::GameWindowWidget* game = p.open(4);
-        QWidget* w = game;
-        if (window == "mnuScores") {
-            trigger(game, "mnuScores");
-            w = p.view->scoreWidget(4);
-        } else if (window != "game") {
-            trigger(game, window.toLatin1().constData());
-            w = sideScreen(p);
-        }
+        QWidget* w = openWindow(p, game, window);
         QVERIFY(w && w->isVisible());
         const bool maximised = w->windowState() & Qt::WindowMaximized;
         minimise(w);
@@ -71,7 +63,7 @@ private slots:
         // Asked to the front again, it still comes.
         if (window == "mnuScores") {
             minimise(w);
-            trigger(game, "mnuScores");
+            menuItem(game, "mnuScores")->trigger();
             QVERIFY(back(w));
         }
     }
@@ -86,7 +78,7 @@ private slots:
             cameBack.push_back(back(box));
         };
         qt::GameWindowWidget* game = p.open(4);
-        trigger(game, "mnuOrvanek");
+        menuItem(game, "mnuOrvanek")->trigger();
         QCOMPARE(cameBack, (std::vector<bool>{true, true}));
     }
 
@@ -107,14 +99,7 @@ private slots:
         QFETCH(QRect, place);
         Program p;
         qt::GameWindowWidget* game = p.open(4);
-        QWidget* w = game;
-        if (window == "mnuStoppen") {
-            trigger(game, "mnuStoppen");
-            w = p.view->eindeWidget();
-        } else if (window != "game") {
-            trigger(game, window.toLatin1().constData());
-            w = sideScreen(p);
-        }
+        QWidget* w = openWindow(p, game, window);
         QVERIFY(w && w->isVisible());
         QVERIFY(w->windowState() & Qt::WindowMaximized);
         w->showNormal();
