@@ -363,14 +363,14 @@ private slots:
         QVERIFY2(std::abs(onFrame - drawnFree) <= 1, qPrintable(QStringLiteral("%1 against %2").arg(onFrame).arg(drawnFree)));
     }
 
-    void keyCodesFollowTheLetterTyped_data() {
+    void keyCodesFollowTheKey_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("code");
         QTest::newRow("a") << int(Qt::Key_A) << "a" << 65;
         QTest::newRow("Z with shift") << int(Qt::Key_Z) << "Z" << 90;
-        // The key marked A on an AZERTY keyboard reports the layout's A.
-        QTest::newRow("the A key of an AZERTY keyboard") << int(Qt::Key_A) << "a" << 65;
+        // The key decides, not the character it happens to make.
+        QTest::newRow("Q key that makes an a") << int(Qt::Key_Q) << "a" << 81;
         QTest::newRow("b with Caps Lock") << int(Qt::Key_B) << "B" << 66;
         // Ctrl makes a control character of the letter; the key still counts.
         QTest::newRow("ctrl+b") << int(Qt::Key_B) << "\x02" << 66;
@@ -382,7 +382,7 @@ private slots:
         QTest::newRow("shift alone") << int(Qt::Key_Shift) << "" << 0;
     }
 
-    void keyCodesFollowTheLetterTyped() {
+    void keyCodesFollowTheKey() {
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(int, code);
