@@ -1,8 +1,8 @@
 #include "words/WordList.h"
 
-#include <fstream>
-#include <sstream>
+#include <cstddef>
 
+#include "game/Files.h"
 #include "game/Items.h"
 
 namespace zarvel {
@@ -17,18 +17,16 @@ std::vector<std::string> ReadWords(const std::string& content, int n) {
 
 WordListRead LoadWordList(const std::string& path, int n) {
     WordListRead result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string content;
+    // A list longer than this is read only as far: its first items are the
+    // ones that count, and no list of the game's words comes near it.
+    constexpr std::size_t longestWordList = std::size_t{1} << 20;
+    const FileStatus status = ReadFileBytes(path, longestWordList, content);
+    if (status == FileStatus::Missing || status == FileStatus::Unreadable) {
         result.status = WordListRead::Status::Missing;
         return result;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        result.status = WordListRead::Status::Missing;
-        return result;
-    }
-    result.items = ReadWords(buffer.str(), n);
+    result.items = ReadWords(content, n);
     if (static_cast<int>(result.items.size()) < n) result.status = WordListRead::Status::Short;
     return result;
 }

@@ -1,10 +1,16 @@
 // The word list reader and the word draw.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "support/GameFixture.h"
+#include "support/Within.h"
 #include "words/WordList.h"
 
 namespace zarvel {
@@ -172,20 +178,33 @@ TEST_F(WordDraw, EveryWordSearchStartsClean) {
 }
 
 TEST_F(WordDraw, AMissingListIsNamedAndTheGameStaysUsable) {
-    std::filesystem::remove(dataPath("woorden3.txt"));
-    GameWindow& w = open(1);
-    openCard(w);
-    w.cmdStartClick();
-    ASSERT_FALSE(ui.messages().empty());
-    EXPECT_NE(ui.messages().back().text.find("woorden3.txt"), std::string::npos);
-    EXPECT_FALSE(w.woordZoektocht());
-    EXPECT_FALSE(w.tmrTijd.enabled);
-    EXPECT_TRUE(w.cmdStart.offered()) << "the player can try again";
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> cases{
+        {"no file", [](const std::filesystem::path&) {}},
+        {"a folder in its place", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+        // Opening a pipe that nobody writes to must not make the game wait.
+        {"a pipe in its place", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(dataPath("woorden3.txt"));
+        make(dataPath("woorden3.txt"));
+        ui.clear();
+        GameWindow& w = open(1);
+        openCard(w);
+        testing::finishesWithin(std::chrono::seconds(5), [&w] { w.cmdStartClick(); },
+                                [this] { testing::releasePipe(dataPath("woorden3.txt").string()); });
+        ASSERT_FALSE(ui.messages().empty());
+        EXPECT_NE(ui.messages().back().text.find("woorden3.txt"), std::string::npos);
+        EXPECT_FALSE(w.woordZoektocht());
+        EXPECT_FALSE(w.tmrTijd.enabled);
+        EXPECT_TRUE(w.cmdStart.offered()) << "the player can try again";
 
-    fillWordList(1, "kat");
-    w.cmdStartClick();
-    EXPECT_TRUE(w.woordZoektocht());
-    EXPECT_EQ(w.strWoord, "kat");
+        std::filesystem::remove_all(dataPath("woorden3.txt"));
+        fillWordList(1, "kat");
+        w.cmdStartClick();
+        EXPECT_TRUE(w.woordZoektocht());
+        EXPECT_EQ(w.strWoord, "kat");
+    }
 }
 
 TEST_F(WordDraw, AShortListIsReportedOnceAndPlaysWithTheWordsItHas) {

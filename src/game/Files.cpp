@@ -1,0 +1,66 @@
+#include "game/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zarvel {
+
+std::function<bool(std::size_t)> readStepHook;
+
+namespace {
+
+// Closes the descriptor on every way out.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+bool failsAt(std::size_t bytesSoFar) { return readStepHook && !readStepHook(bytesSoFar); }
+
+} // namespace
+
+FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    // O_NONBLOCK: opening a pipe with no writer, or a device, returns at once.
+    int opened;
+    do opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (opened < 0 && errno == EINTR);
+    const Fd fd(opened);
+    if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileStatus::Unreadable;
+    if (failsAt(0)) return FileStatus::Unreadable;
+
+    // One byte past the bound tells a longer file from one that fills it.
+    // The size on disk is only where to start: a file may grow meanwhile.
+    const std::size_t limit = maxBytes + 1;
+    std::string buf(std::min(limit, static_cast<std::size_t>(st.st_size) + 1), '\0');
+    std::size_t done = 0;
+    while (done < limit) {
+        if (done == buf.size()) buf.resize(std::min(limit, 2 * buf.size()));
+        const ssize_t n = ::read(fd.get(), buf.data() + done, buf.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return FileStatus::Unreadable;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+        if (failsAt(done)) return FileStatus::Unreadable;
+    }
+    const bool tooLong = done > maxBytes;
+    buf.resize(tooLong ? maxBytes : done);
+    bytes = std::move(buf);
+    return tooLong ? FileStatus::TooLong : FileStatus::Ok;
+}
+
+} // namespace zarvel

@@ -1,0 +1,27 @@
+#pragma once
+// Reading the files beside the program, whatever the disk holds in their
+// place: only a regular file is read, opening never waits (a pipe, a device
+// or a folder is unreadable), and no more than a bound is read.
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace zarvel {
+
+enum class FileStatus {
+    Ok,         // the whole file is in bytes
+    Missing,    // there is no file (nor a folder) of that name
+    Unreadable, // something is there, but it cannot be read whole
+    TooLong,    // a regular file longer than the bound: bytes holds its start
+};
+
+// Reads the file at path into bytes, at most maxBytes of it.
+FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+// A seam for tests that make a read fail where no disk fails on cue: when
+// set, it is called once the file is open (bytesSoFar 0) and after every
+// read (the bytes read so far); an answer of false makes the read fail at
+// that point as a bad disk would. The program never sets it.
+extern std::function<bool(std::size_t bytesSoFar)> readStepHook;
+
+} // namespace zarvel
