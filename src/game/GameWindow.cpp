@@ -66,6 +66,11 @@ void GameWindow::FormLoad() {
 
 void GameWindow::VraagNaam() {
     varSpeler = app.ui.InputBox("Vul a.u.b. even je naam in - ", "DE NAAM VAN DE SPELER");
+    const std::vector<std::string> tekens = Utf8Characters(varSpeler);
+    if (tekens.size() > longestName) {
+        varSpeler.clear();
+        for (std::size_t i = 0; i < longestName; ++i) varSpeler += tekens[i];
+    }
     if (varSpeler.empty()) varSpeler = "Speler 1";
     lblSpeler.caption = varSpeler;
 }

@@ -5,6 +5,7 @@
 // src/words (the word search), src/card (the number card) and src/scores
 // (the top-10 update).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ inline constexpr int vkBack = 8;
 inline constexpr int vkA = 65;
 inline constexpr int vkZ = 90;
 
+// The longest player's name the game keeps, in characters (the rest of a
+// longer one is dropped); it bounds what a score file can hold.
+inline constexpr std::size_t longestName = 255;
+
 struct ScoreEntry {
     std::string strNaam;   // empty in an empty slot
     std::string strNiveau; // "G", "M", or empty in an empty slot
@@ -30,6 +35,10 @@ struct ScoreEntry {
 
 // A top-10 table, ranks 1 to 10 at index 1 to 10 (index 0 unused).
 using ScoreTable = std::array<ScoreEntry, 11>;
+
+// A score file as read: whole and clean, garbled (read as far as it goes),
+// or there but unreadable.
+enum class ScoreFileState { Clean, Garbled, Unreadable };
 
 class GameWindow {
 public:
@@ -110,9 +119,10 @@ public:
     // agree again and no shifted-down row is ever stored twice.
     ScoreTable scoresVoorInvoegen{};
 
-    // The score file as last read, kept when it did not read cleanly.
-    std::string scoresOrigineel;
-    bool scoresOnleesbaar = false;
+    // What the last reading of the score file found: a file that did not
+    // read cleanly is kept aside before it is replaced; one that could not
+    // be read at all is never replaced.
+    ScoreFileState scoresGelezen = ScoreFileState::Clean;
 
     // A short word list is reported once per window, not at every word.
     bool woordenlijstGemeld = false;

@@ -1,11 +1,11 @@
 #include "scores/ScoreFile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "game/Items.h"
@@ -106,10 +106,12 @@ ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table) {
         const Item& level = items[i + 1];
         const Item& score = items[i + 2];
         i += 3;
-        // The table holds what the file can hold, so that it is written back
-        // as it was read; whatever that changes makes the file not clean.
-        const std::string naam = blankControls(name.text);
-        const std::string niveau = levelChars(level.text);
+        // The table holds what the file can hold, and no more than the game
+        // writes (the longest name it keeps, one letter), so that it is
+        // written back as it was read and never outgrows the file; whatever
+        // that changes makes the file not clean.
+        const std::string naam = blankControls(name.text).substr(0, longestName);
+        const std::string niveau = levelChars(level.text).substr(0, 1);
         const double punten = Val(score.text);
         ScoreEntry entry;
         entry.strNaam = Cp1252ToUtf8(naam);
@@ -129,32 +131,18 @@ ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table) {
     return result;
 }
 
-FileStatus ReadFileBytes(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::FILE* probe = std::fopen(path.c_str(), "rb");
-        if (probe) {
-            std::fclose(probe);
-            return FileStatus::Unreadable;
-        }
-        return errno == ENOENT ? FileStatus::Missing : FileStatus::Unreadable;
-    }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return FileStatus::Unreadable;
-    bytes = buffer.str();
-    return FileStatus::Ok;
-}
-
 ScoreFileRead ReadScoreTable(const std::string& path, ScoreTable& table) {
     ScoreFileRead r;
-    r.status = ReadFileBytes(path, r.bytes);
-    if (r.status == FileStatus::Ok) r.read = ParseScoreFile(r.bytes, table);
+    std::string bytes;
+    r.status = ReadFileBytes(path, longestScoreFile, bytes);
+    if (r.status == FileStatus::Ok || r.status == FileStatus::TooLong) {
+        r.read = ParseScoreFile(bytes, table);
+        if (r.status == FileStatus::TooLong) r.read.clean = false;
+    }
     // No file is no top 10 (the player may have deleted it to start afresh),
     // whatever the table held from an earlier reading.
     else if (r.status == FileStatus::Missing) table = ScoreTable{};
-    else if (r.status == FileStatus::Unreadable) r.read.clean = false;
+    else r.read.clean = false;
     return r;
 }
 
@@ -164,46 +152,140 @@ std::vector<std::string> ListLines(const ScoreTable& table) {
     return lines;
 }
 
-std::function<bool(WriteStep, const std::string&)> writeStepHook;
+std::function<StepOutcome(WriteStep, const std::string&)> writeStepHook;
 
-bool WriteBytesAtomic(const std::string& path, const std::string& bytes) {
-    const std::string tmp = path + ".tmp";
-    const auto stopsAt = [&tmp](WriteStep step) { return writeStepHook && !writeStepHook(step, tmp); };
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    if (stopsAt(WriteStep::TempCreated)) { ::close(fd); return false; }
-    bool ok = true;
+namespace {
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file a score path stands for: symbolic links followed to the file they
+// point to, which need not exist yet. Empty when the links go round.
+std::string linkTarget(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return {};
+        to.resize(static_cast<std::size_t>(n));
+        path = to.front() == '/' ? to : folderOf(path) + "/" + to;
+    }
+    return {};
+}
+
+// The player may write the file: it has a write permission (the superuser
+// passes every other check) and this process has the right to use it.
+bool mayWrite(const std::string& path, const struct stat& st) {
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
+           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// The new file gets the old one's owner where this process may give it (else
+// at least its group), then its mode: in that order, as a change of owner
+// clears the set-user and set-group bits.
+bool takeOver(int fd, const struct stat& old) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Not this process's to give: at least the group, else its own.
+        const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        (void)ignored;
+    }
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// A file of its own, as the process's file mask makes it.
+bool newFileMode(int fd) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
-    while (ok && done < bytes.size()) {
+    while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
-    if (ok && stopsAt(WriteStep::Written)) { ::close(fd); return false; }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (ok && stopsAt(WriteStep::Synced)) { ::close(fd); return false; }
-    if (::close(fd) != 0) ok = false;
-    if (ok && stopsAt(WriteStep::Closed)) return false;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
-    if (ok && stopsAt(WriteStep::Renamed)) return false;
-    if (!ok) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    const std::size_t slash = path.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? "." : path.substr(0, slash);
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-bool WriteScoreFileAtomic(const std::string& path, const ScoreTable& table) {
-    return WriteBytesAtomic(path, FormatScoreFile(table));
+// Makes the last renames and links in a folder durable.
+bool syncFolder(const std::string& folder) {
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return false;
+    const bool ok = ::fsync(dfd) == 0;
+    ::close(dfd);
+    return ok;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat sa {}, sb {};
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The original kept aside under a name of its own, a second link to it, so
+// nothing is copied and no earlier kept file is ever overwritten. Empty when
+// it cannot be kept (also on a disk without links).
+std::string keepAside(const std::string& target) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = target + ".bak" + (n == 1 ? "" : std::to_string(n));
+        if (::link(target.c_str(), name.c_str()) == 0) return name;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+} // namespace
+
+bool WriteScoreFileAtomic(const std::string& path, const ScoreTable& table, bool keepOriginal) {
+    const std::string target = linkTarget(path);
+    if (target.empty()) return false;
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    if (!existed && errno != ENOENT) return false;
+    if (existed && (!S_ISREG(old.st_mode) || !mayWrite(target, old))) return false;
+
+    // A name no other file has, opened only when it is new: nothing that
+    // stands beside the target can be written through.
+    std::string tmp = target + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+
+    bool died = false;
+    const auto passes = [&](WriteStep step) {
+        const StepOutcome o = writeStepHook ? writeStepHook(step, tmp) : StepOutcome::Go;
+        died = died || o == StepOutcome::Die;
+        return o == StepOutcome::Go;
+    };
+    bool ok = passes(WriteStep::TempCreated);
+    ok = ok && (existed ? takeOver(fd, old) : newFileMode(fd));
+    ok = ok && writeAll(fd, FormatScoreFile(table)) && passes(WriteStep::Written);
+    ok = ok && ::fsync(fd) == 0 && passes(WriteStep::Synced);
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && passes(WriteStep::Closed);
+    // Only a whole new file on disk lets the original go aside, and the
+    // kept name is on disk before the original's own name is given away.
+    std::string kept;
+    if (ok && keepOriginal && existed) {
+        kept = keepAside(target);
+        ok = !kept.empty() && syncFolder(folderOf(target)) && passes(WriteStep::Kept);
+    }
+    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0 && passes(WriteStep::Renamed);
+    if (died) return false;
+    if (!ok) {
+        // The original is still under its own name: the kept link goes.
+        if (!kept.empty() && sameFile(kept, target)) ::unlink(kept.c_str());
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    syncFolder(folderOf(target));
+    return true;
 }
 
 } // namespace zarvel

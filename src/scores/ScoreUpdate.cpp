@@ -19,11 +19,7 @@ void GameWindow::LeesScores() {
     ScoreWindow& sw = app.scoreWindow(var.intNummer);
     sw.EnsureLoaded();
     sw.lstScores.clear();
-    const ScoreFileRead r = ReadScoreTable(scorePath(*this), scores);
-    // A file that did not read cleanly is kept as it was before the update
-    // writes over it, so nothing the player had is lost.
-    scoresOrigineel = r.read.clean ? std::string() : r.bytes;
-    scoresOnleesbaar = !r.read.clean;
+    scoresGelezen = ReadScoreTable(scorePath(*this), scores).state();
     sw.lstScores = ListLines(scores);
 }
 
@@ -42,15 +38,22 @@ void GameWindow::VoegScoreIn() {
 
 void GameWindow::SchrijfScores() {
     const std::string path = scorePath(*this);
-    // A file that did not read cleanly is only replaced once its original is
-    // kept beside it.
-    const bool bewaard =
-        !(scoresOnleesbaar && !scoresOrigineel.empty()) || WriteBytesAtomic(path + ".bak", scoresOrigineel);
-    if (!bewaard || !WriteScoreFileAtomic(path, scores)) {
+    const std::string crlf = "\r\n";
+    // A file that is there but could not be read may hold every record the
+    // player had: it is never replaced. One that did not read cleanly is
+    // only replaced once it is kept aside.
+    if (scoresGelezen == ScoreFileState::Unreadable) {
         scores = scoresVoorInvoegen;
-        app.ui.MsgBox("De hoogste scores konden niet bewaard worden in het bestand '" +
-                          var.strScorebestand + "'.\r\n\r\n"
-                          "Kijk of de map Data naast het programma bestaat en of je erin mag schrijven.",
+        app.ui.MsgBox("De hoogste scores konden niet gelezen worden uit het bestand '" + var.strScorebestand +
+                          "', dus je score is niet bewaard." + crlf + crlf +
+                          "Kijk of dat bestand in de map Data naast het programma een gewoon bestand is dat je mag lezen.",
+                      vbExclamation, "HOOGSTE SCORES");
+        return;
+    }
+    if (!WriteScoreFileAtomic(path, scores, scoresGelezen == ScoreFileState::Garbled)) {
+        scores = scoresVoorInvoegen;
+        app.ui.MsgBox("De hoogste scores konden niet bewaard worden in het bestand '" + var.strScorebestand + "'." +
+                          crlf + crlf + "Kijk of de map Data naast het programma bestaat en of je in die map en in dat bestand mag schrijven.",
                       vbExclamation, "HOOGSTE SCORES");
     }
 }

@@ -3,6 +3,7 @@
 // never anything else, and the next write goes through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,10 +34,12 @@ struct Crash {
 };
 
 // Sets the seam for one write and always takes it away again.
-class DieAt {
+class AtEveryStep {
 public:
-    explicit DieAt(std::function<bool(WriteStep, const std::string&)> hook) { writeStepHook = std::move(hook); }
-    ~DieAt() { writeStepHook = nullptr; }
+    explicit AtEveryStep(std::function<StepOutcome(WriteStep, const std::string&)> hook) {
+        writeStepHook = std::move(hook);
+    }
+    ~AtEveryStep() { writeStepHook = nullptr; }
 };
 
 std::string stepName(WriteStep s) {
@@ -45,6 +48,7 @@ std::string stepName(WriteStep s) {
     case WriteStep::Written: return "written";
     case WriteStep::Synced: return "synced";
     case WriteStep::Closed: return "closed";
+    case WriteStep::Kept: return "original kept aside";
     case WriteStep::Renamed: return "renamed";
     }
     return "?";
@@ -67,10 +71,10 @@ TEST(CrashSafeWrite, TheFileIsTheOldOrTheNewWholeFileWhereverTheWriteStops) {
             const std::string path = (tmp.path / "scores4.dat").string();
             if (hadFile) writeBytes(path, oldBytes);
             {
-                DieAt die([&crash](WriteStep step, const std::string& temp) {
-                    if (step != crash.step) return true;
+                AtEveryStep die([&crash](WriteStep step, const std::string& temp) {
+                    if (step != crash.step) return StepOutcome::Go;
                     if (crash.kept != std::string::npos) fs::resize_file(temp, crash.kept);
-                    return false;
+                    return StepOutcome::Die;
                 });
                 EXPECT_FALSE(WriteScoreFileAtomic(path, table(300)));
             }
@@ -96,21 +100,30 @@ TEST(CrashSafeWrite, TheFileIsTheOldOrTheNewWholeFileWhereverTheWriteStops) {
     }
 }
 
-// The end of a game over a score file that did not read cleanly writes twice:
-// the original kept aside, then the new table. Wherever the program dies in
-// those two writes, or one of their steps fails and the game goes on, every
-// score of the original is still on disk whole.
+// The end of a game over a score file that did not read cleanly keeps the
+// original aside under a second name, then writes the new table. Wherever
+// the program dies in that write, every score of the original is still on
+// disk whole; wherever a step fails and the game goes on, the files are as
+// they were.
 class CrashAtGameEnd : public testing::GameTest {};
 
 TEST_F(CrashAtGameEnd, TheOriginalOfAGarbledFileSurvivesEveryStop) {
     const std::string garbled = "\"Bram\",\"M\",250\r\n\"Ilse\",\"G\",180\r\n\"kapot,\"G\r\n";
+    const fs::path data = scorePath(4).parent_path();
     const std::string bak = scorePath(4).string() + ".bak";
+    const auto scoreFiles = [&data] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(data))
+            if (e.path().filename().string().rfind("scores4", 0) == 0) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
     for (const bool dies : {true, false}) {
-        for (int stopAt = 1; stopAt <= 10; ++stopAt) {
+        for (int stopAt = 1; stopAt <= 6; ++stopAt) {
             SCOPED_TRACE(std::string(dies ? "died" : "failed") + " at step " + std::to_string(stopAt) +
-                         " of both writes");
+                         " of the write");
+            for (const std::string& f : scoreFiles()) fs::remove(data / f);
             writeBytes(scorePath(4), garbled);
-            fs::remove(bak);
             ui.clear();
             GameWindow& w = open(4, "Anna");
             w.txtScore.text = "120";
@@ -118,19 +131,26 @@ TEST_F(CrashAtGameEnd, TheOriginalOfAGarbledFileSurvivesEveryStop) {
             w.VoegScoreIn();
             int steps = 0;
             {
-                DieAt die([&](WriteStep, const std::string&) {
-                    ++steps;
-                    return dies ? steps < stopAt : steps != stopAt;
+                AtEveryStep stop([&](WriteStep, const std::string&) {
+                    if (++steps < stopAt) return StepOutcome::Go;
+                    if (steps > stopAt) return StepOutcome::Go;
+                    return dies ? StepOutcome::Die : StepOutcome::Fail;
                 });
                 w.SchrijfScores();
             }
-            const std::string now = readBytes(scorePath(4));
-            if (now == garbled) {
-                if (!dies) {
-                    EXPECT_EQ(count("HOOGSTE SCORES"), 1) << "the player hears the score was not stored";
-                }
+            // A rename said to have failed may still have been made (as on a
+            // network disk): the original then stays kept.
+            const bool renamed = stopAt == 6;
+            if (!dies) {
+                EXPECT_EQ(count("HOOGSTE SCORES"), 1) << "the player hears the score was not stored";
+            }
+            if (!dies && !renamed) {
+                EXPECT_EQ(readBytes(scorePath(4)), garbled);
+                EXPECT_EQ(scoreFiles(), std::vector<std::string>{"scores4.dat"}) << "no kept link, no temporary file";
                 continue;
             }
+            const std::string now = readBytes(scorePath(4));
+            if (now == garbled) continue;
             // The new table only replaces the original once it is kept.
             EXPECT_EQ(readBytes(bak), garbled);
             ScoreTable t{};

@@ -71,7 +71,7 @@ TEST(ScoreListLine, LinesTheColumnsUp) {
 
 TEST(ScoreFileRead, OddNamesComeBackWhole) {
     const std::vector<std::string> names{
-        "Jansen, Piet", "Piet \"de Kat\"", "\"", "Zo\xC3\xAB \xC3\xA9\xC3\xAF\xC3\xBC", "   ", " Anna ", std::string(300, 'x'),
+        "Jansen, Piet", "Piet \"de Kat\"", "\"", "Zo\xC3\xAB \xC3\xA9\xC3\xAF\xC3\xBC", "   ", " Anna ", std::string(longestName, 'x'),
         ",,,", "\xE2\x82\xAC 5",
     };
     ScoreTable table{};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scores/ScoreFile.h"
+#include "scores/ScoreFixture.h"
 #include "support/GameFixture.h"
 
 namespace zarvel {
@@ -15,37 +16,7 @@ namespace {
 
 using testing::readBytes;
 using testing::writeBytes;
-
-class ScoreUpdate : public testing::GameTest {
-protected:
-    GameWindow* w = nullptr;
-    void SetUp() override { w = &open(1, "Nieuw"); }
-
-    // The update the end of a game makes, for a game of these points.
-    void update(int points, bool moeilijk = false) {
-        w->txtScore.text = std::to_string(points);
-        w->txtNiveau.text = moeilijk ? "1" : "0";
-        w->LeesScores();
-        w->VoegScoreIn();
-        w->SchrijfScores();
-        w->LeesScores();
-    }
-    static ScoreTable tableOf(const std::vector<double>& scores) {
-        ScoreTable t{};
-        for (std::size_t i = 0; i < scores.size(); ++i) t[i + 1] = {"r" + std::to_string(i + 1), "G", scores[i]};
-        return t;
-    }
-    static std::vector<std::string> namesOf(const ScoreTable& t) {
-        std::vector<std::string> n;
-        for (int r = 1; r <= 10; ++r) n.push_back(t[std::size_t(r)].strNaam);
-        return n;
-    }
-    static std::string emptyRecords(int n) {
-        std::string s;
-        for (int i = 0; i < n; ++i) s += "\"\",\"\",0\r\n";
-        return s;
-    }
-};
+using testing::ScoreUpdate;
 
 TEST_F(ScoreUpdate, TheNewScoreGoesBelowEveryScoreItDoesNotBeat) {
     struct Case {
@@ -175,7 +146,7 @@ TEST_F(ScoreUpdate, AMissingDataFolderIsReportedAndTheGameGoesOn) {
 TEST_F(ScoreUpdate, AFailedWriteStoresNoRecordTwiceLater) {
     writeBytes(scorePath(1), "\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n");
     const std::string before = readBytes(scorePath(1));
-    writeStepHook = [](WriteStep, const std::string&) { return false; };
+    writeStepHook = [](WriteStep, const std::string&) { return StepOutcome::Fail; };
     w->lblSpeler.caption = "Eerste";
     update(120);
     writeStepHook = nullptr;

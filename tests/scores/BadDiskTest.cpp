@@ -1,0 +1,236 @@
+// The score file in the states a real disk can leave it in: there but not
+// readable, a pipe or a folder in its place, far too long, garbled game after
+// game, a link, a mode or an owner the player chose. No record is ever lost,
+// and nothing makes the game wait.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "game/Files.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreFixture.h"
+#include "support/GameFixture.h"
+#include "support/Within.h"
+
+namespace zarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::readBytes;
+using testing::writeBytes;
+
+struct stat statOf(const fs::path& p) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(p.c_str(), &st), 0) << p;
+    return st;
+}
+
+// Sets the read seam for one test and always takes it away again.
+class FailRead {
+public:
+    explicit FailRead(std::function<bool(std::size_t)> hook) { readStepHook = std::move(hook); }
+    ~FailRead() { readStepHook = nullptr; }
+};
+
+class BadDisk : public testing::ScoreUpdate {
+protected:
+    const std::string records = "\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n";
+
+    std::vector<std::string> filesInData() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dataPath(""))) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The update of a game of these points, which must end within seconds.
+    void updateWithin(int points) {
+        testing::finishesWithin(std::chrono::seconds(5), [&] { update(points); },
+                                [this] { testing::releasePipe(scorePath(1).string()); });
+    }
+};
+
+// Something is there, but it cannot be read whole: it is never replaced, the
+// table goes back to what it held, and the player is told.
+TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(std::size_t)> readStep; // the disk failing, where no disk fails on cue
+    };
+    const std::vector<Case> cases{
+        {"a folder in its place", [](const fs::path& p) { fs::create_directory(p); }, {}},
+        {"a pipe in its place", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, {}},
+        {"a link that goes round", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, {}},
+        {"a file that may not be opened", [this](const fs::path& p) { writeBytes(p, records); },
+         [](std::size_t) { return false; }},
+        {"a read that fails part-way", [this](const fs::path& p) { writeBytes(p, records); },
+         [](std::size_t soFar) { return soFar == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path path = scorePath(1);
+        fs::remove_all(path);
+        c.make(path);
+        const struct stat before = statOf(path);
+        const std::vector<std::string> filesBefore = filesInData();
+        ui.clear();
+        const ScoreTable table = tableOf({300, 200});
+        w->scores = table;
+        {
+            FailRead fail(c.readStep);
+            updateWithin(500);
+        }
+        const struct stat after = statOf(path);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "not replaced";
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        if (S_ISREG(after.st_mode)) {
+            EXPECT_EQ(readBytes(path), records);
+        }
+        EXPECT_EQ(filesInData(), filesBefore) << "nothing kept aside, no temporary file left";
+        EXPECT_EQ(w->scores, table) << "the game did not enter";
+        EXPECT_EQ(app().scoreWindow(1).lstScores, ListLines(table));
+        ASSERT_EQ(ui.messages().size(), 1u);
+        EXPECT_EQ(ui.messages()[0].text,
+                  "De hoogste scores konden niet gelezen worden uit het bestand 'scores1.dat', dus je score is niet "
+                  "bewaard.\r\n\r\nKijk of dat bestand in de map Data naast het programma een gewoon bestand is dat "
+                  "je mag lezen.");
+    }
+}
+
+// A file far longer than any score file is read no further than ten records
+// can reach: the game does not wait, and it counts as garbled, so it is moved
+// aside (never copied) and the new table takes its place.
+TEST_F(BadDisk, AHugeFileIsReadOnlyAsFarAsAScoreFileReaches) {
+    const fs::path path = scorePath(1);
+    writeBytes(path, records);
+    fs::resize_file(path, std::uintmax_t{64} << 30); // sparse: costs no disk
+    const ino_t original = statOf(path).st_ino;
+
+    const auto start = std::chrono::steady_clock::now();
+    app().scoreWindow(1).Show();
+    updateWithin(500);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+
+    EXPECT_EQ(namesOf(w->scores), (std::vector<std::string>{"Nieuw", "Anna", "Bert", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(readBytes(path), FormatScoreFile(w->scores));
+    const struct stat kept = statOf(path.string() + ".bak");
+    EXPECT_EQ(kept.st_ino, original) << "the original itself is kept, not a copy";
+    EXPECT_EQ(kept.st_size, off_t{64} << 30);
+    EXPECT_EQ(ui.messages().size(), 0u);
+}
+
+// How far a file is read: ten records of the longest name the game keeps
+// read clean; a longer name (an older file, or one made by hand) is cut to
+// that and the file is garbled, so its original is kept; and so is a file
+// longer than the bound.
+TEST_F(BadDisk, AScoreFileIsReadAsFarAsTheGameCanWriteIt) {
+    ui.names.push_back(std::string(300, '"'));
+    w->VraagNaam();
+    ASSERT_EQ(w->lblSpeler.caption, std::string(longestName, '"')) << "the game keeps no longer name";
+    ScoreTable longest{};
+    for (int r = 1; r <= 10; ++r) longest[std::size_t(r)] = {w->lblSpeler.caption, "M", 1e15};
+    const std::string bytes = FormatScoreFile(longest);
+    ASSERT_LE(bytes.size(), longestScoreFile);
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        ScoreFileState state;
+        std::string firstName;
+    };
+    const std::vector<Case> cases{
+        {"ten of the longest records", bytes, ScoreFileState::Clean, std::string(longestName, '"')},
+        {"a longer name", "\"" + std::string(600, 'x') + "\",\"G\",80\r\n", ScoreFileState::Garbled,
+         std::string(longestName, 'x')},
+        {"past the bound", records + std::string(longestScoreFile, ' ') + "\r\n", ScoreFileState::Garbled, "Anna"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(scorePath(1), c.bytes);
+        ScoreTable read{};
+        EXPECT_EQ(ReadScoreTable(scorePath(1).string(), read).state(), c.state);
+        EXPECT_EQ(read[1].strNaam, c.firstName);
+        EXPECT_LE(FormatScoreFile(read).size(), longestScoreFile) << "what was read can be written back whole";
+    }
+}
+
+// Every garbled file is kept under a name of its own: the original kept from
+// one game is never overwritten by the next.
+TEST_F(BadDisk, EachGarbledOriginalIsKeptUnderANewName) {
+    const std::vector<std::string> garbled{"\"Anna\",\"G\",80\r\n\"kapot", "\"Bert\",\"M\",40\r\n\x01\x02 rommel"};
+    const fs::path path = scorePath(1);
+    std::vector<std::string> keptNames;
+    for (const std::string& bytes : garbled) {
+        writeBytes(path, bytes);
+        update(10);
+        EXPECT_EQ(ui.messages().size(), 0u);
+    }
+    EXPECT_EQ(readBytes(path.string() + ".bak"), garbled[0]);
+    EXPECT_EQ(readBytes(path.string() + ".bak2"), garbled[1]);
+    ScoreTable onDisk{};
+    EXPECT_TRUE(ParseScoreFile(readBytes(path), onDisk).clean);
+}
+
+// Replacing the file keeps what the player set up: its mode, its owner, a link
+// that stays a link; a file the player made read-only is not replaced.
+TEST_F(BadDisk, TheNewFileKeepsWhatThePlayerSetUp) {
+    const fs::path path = scorePath(1);
+    // The set-user bit too, which a change of owner clears.
+    for (const mode_t mode : {0600, 0664, 0640, 04664}) {
+        SCOPED_TRACE(mode);
+        fs::remove(path);
+        writeBytes(path, records);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(path.c_str(), 1234, 5678), 0);
+        }
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        w->scores = ScoreTable{};
+        update(100);
+        const struct stat st = statOf(path);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        if (::geteuid() == 0) {
+            EXPECT_EQ(st.st_uid, 1234u);
+            EXPECT_EQ(st.st_gid, 5678u);
+        }
+        EXPECT_EQ(w->scores[1].strNaam, "Nieuw");
+    }
+
+    // A link stays a link, and the file it points to gets the table.
+    const fs::path elsewhere = tmp.path / "mijn scores" / "top10.dat";
+    fs::create_directories(elsewhere.parent_path());
+    writeBytes(elsewhere, records);
+    fs::remove(path);
+    fs::create_symlink("../../mijn scores/top10.dat", path);
+    w->scores = ScoreTable{};
+    update(90);
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(readBytes(elsewhere), FormatScoreFile(w->scores));
+    EXPECT_EQ(w->scores[1].strNaam, "Nieuw");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file left beside it";
+
+    // Read-only: left as it is, the game not entered, and the player told.
+    fs::remove(path);
+    writeBytes(path, records);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    const ino_t original = statOf(path).st_ino;
+    ui.clear();
+    w->scores = ScoreTable{};
+    update(500);
+    EXPECT_EQ(statOf(path).st_ino, original);
+    EXPECT_EQ(readBytes(path), records);
+    EXPECT_EQ(w->scores[1].strNaam, "Anna");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].text.find("konden niet bewaard worden"), std::string::npos);
+}
+
+} // namespace
+} // namespace zarvel
