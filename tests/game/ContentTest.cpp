@@ -164,9 +164,9 @@ std::vector<HandChoice> ReadHandChoices(const std::string& name) {
 }
 
 // The choices made by hand beside the generator hold in the shipped lists: a word excluded with
-// a dropping code (every code but GR, only for GROOT, and LN, a loan kept in reserve) is in no
-// list, a GR word is in no KLEIN list, and a promoted word is in KLEIN. A list edited by hand, or
-// a generator that lets an excluded word through, fails here.
+// a dropping code (every code but groot-only and reserve-loan, a loan kept in reserve) is in no
+// list, a groot-only word is in no KLEIN list, and a promoted word is in KLEIN. A list edited by
+// hand, or a generator that lets an excluded word through, fails here.
 TEST(ContentWordLists, KeepTheHandMadeChoicesOfTheGenerator) {
     struct Length {
         const char* letters;
@@ -190,8 +190,8 @@ TEST(ContentWordLists, KeepTheHandMadeChoicesOfTheGenerator) {
         const std::vector<HandChoice> excluded = ReadHandChoices(exclude);
         ASSERT_FALSE(excluded.empty());
         for (const HandChoice& choice : excluded) {
-            if (choice.code == "LN") continue;
-            if (choice.code == "GR") {
+            if (choice.code == "reserve-loan") continue;
+            if (choice.code == "groot-only") {
                 if (length.groot) {
                     EXPECT_EQ(klein.count(choice.word), 0u) << choice.word << " is GROOT-only";
                 }

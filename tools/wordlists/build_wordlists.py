@@ -10,9 +10,9 @@ Sources (pass their locations on the command line, see --help):
                       only as a signal (is this a dictionary base form? is it a proper noun?)
 
 Data kept next to this script (hand-made, reviewed):
-  exclude{3,4,5}.txt  words removed or demoted by hand, with a reason code (GR: a real word, but
-                      too hard for KLEIN: it may only go to GROOT; LN: an English loan, kept in
-                      the reserve tier; every other code drops the word)
+  exclude{3,4,5}.txt  words removed or demoted by hand, with a code (groot-only: a real word, but
+                      too hard for KLEIN: it may only go to GROOT; reserve-loan: an English loan,
+                      kept in the reserve tier; every other code drops the word)
   include{3,4,5}.txt  words added by hand from the part of wdutch that neither ranked list nor
                       freedict covers, or that naughty-words flags wrongly for a child (muts,
                       poot): code R = reserve, L = last resort, none = normal
@@ -25,16 +25,16 @@ Method, per word length L:
      abbreviations); not in naughty-words nl, unless include{L}.txt lets the word back in.
   2. automatic pool: candidates that occur in commonWords or wikipedia, or that are a
      lower-case freedict headword; hand pool: include{L}.txt.  Minus exclude{L}.txt.
-  3. tiers (see TIERS): normal, then reserve (hand-added with code R, English loans LN), then
+  3. tiers (see TIERS): normal, then reserve (hand-added with code R, English loans), then
      last resort (hand-added with code L: informal words).  Lists are filled tier by tier;
-     --review shows the tier of every word.  An obscure word (code OB) is never used: a short
-     GROOT list borrows from KLEIN instead (step 5).
+     --review shows the tier of every word.  An obscure word is never used: a short GROOT
+     list borrows from KLEIN instead (step 5).
   4. order inside a tier: effective rank = min(commonWords rank, WIKI_WEIGHT x wikipedia rank);
      words that look like an inflected form (plural, -e adjective, comparative, diminutive: x2;
      verb form -t, past tense, participle: x4) are pushed down unless freedict lists them as a
      headword.  Words without any rank follow, ordered by how many wdutch compounds contain them.
   5. words in promote{L}.txt go first; then 3 letters: first N3; 4 and 5 letters: KLEIN =
-     the first N_klein words not marked GR; GROOT = every other word of the pool, in order (the
+     the first N_klein words not marked groot-only; GROOT = every other word of the pool, in order (the
      good harder words), and when those are fewer than N_groot, GROOT borrows the missing
      number from the harder end of KLEIN: its last words, in KLEIN's order.  At least
      MIN_OWN_SHARE of GROOT must be words that are not in KLEIN.
@@ -56,12 +56,15 @@ FORM_PENALTY = {'pl': 2, 'pls': 2, 'adj': 2, 'comp': 2, 'sup': 2, 'dim': 2,
                 'v3': 4, 'past': 4, 'pp': 4}
 WIKI_WEIGHT = 3   # a wikipedia rank counts as this many subtitle ranks (encyclopaedic words are harder)
 # Tiers, best first.  normal: frequent or dictionary words that passed review; reserve: words
-# added by hand with code R and English loans (LN); last: hand-added informal words (code L).
-# A list is filled tier by tier.  Obscure words (code OB) are dropped like the other codes: a
+# added by hand with code R and English loans; last: hand-added informal words (code L).
+# A list is filled tier by tier.  Obscure words are dropped like the other dropping codes: a
 # GROOT list that runs short takes words from the harder end of its KLEIN list instead.
 TIERS = ('normal', 'reserve', 'last')
-KEPT_CODES = {'LN': 'reserve'}   # review code that keeps a word, in a lower tier
-GROOT_ONLY = 'GR'   # review code: a normal word, but never in KLEIN; every other code drops the word
+# The codes of exclude{L}.txt (its legend says what each means).
+DROP_CODES = {'foreign', 'abbreviation', 'name', 'unfit', 'rare-form', 'fragment', 'archaic-or-jargon',
+              'obscure'}
+KEPT_CODES = {'reserve-loan': 'reserve'}   # codes that keep a word, in a lower tier
+GROOT_ONLY = 'groot-only'   # a normal word, but never in KLEIN
 INCLUDE_CODES = {'R': 'reserve', 'L': 'last'}
 MIN_OWN_SHARE = 0.4   # this share of a GROOT list at least is words that are not in its KLEIN list
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
@@ -227,6 +230,10 @@ def rows_for_length(src, L, exclude, include, promote=()):
     bad = sorted(w for w in include if w not in cands)
     if bad:
         sys.exit(f'include{L}.txt has words that are not candidates: {bad}')
+    known = DROP_CODES | set(KEPT_CODES) | {GROOT_ONLY}
+    bad = sorted(w for w, code in exclude.items() if (code.split() or [''])[0] not in known)
+    if bad:
+        sys.exit(f'exclude{L}.txt has words without a known code: {bad}')
     both = sorted(set(include) & set(exclude))
     if both:
         sys.exit(f'words both in include{L}.txt and exclude{L}.txt: {both}')
