@@ -120,29 +120,6 @@ TEST(ContentWordLists, HoldExactlyTheirWordsOnePerCrLfLine) {
     }
 }
 
-// GROOT holds the harder words of its length. There are too few of them to fill it, so the
-// generator tops it up with the last words of KLEIN, its least common ones; no more than 60 %
-// of GROOT may be such borrowed words.
-TEST(ContentWordLists, GrootBorrowsOnlyTheEndOfKleinAndIsMostlyItsOwn) {
-    for (const char* letters : {"4", "5"}) {
-        SCOPED_TRACE(letters);
-        const std::vector<std::string> klein = Words(ReadList(std::string("woorden") + letters + "klein.txt"));
-        const std::vector<std::string> groot = Words(ReadList(std::string("woorden") + letters + "groot.txt"));
-        ASSERT_FALSE(klein.empty());
-        ASSERT_FALSE(groot.empty());
-        const std::set<std::string> inGroot(groot.begin(), groot.end());
-        std::size_t borrowed = 0;
-        for (const std::string& word : klein) borrowed += inGroot.count(word);
-        EXPECT_GE((groot.size() - borrowed) * 10, groot.size() * 4)
-            << borrowed << " of GROOT's words are in KLEIN";
-        for (std::size_t i = 0; i < klein.size(); ++i) {
-            const bool atTheEnd = i >= klein.size() - borrowed;
-            EXPECT_EQ(inGroot.count(klein[i]) == 1, atTheEnd)
-                << klein[i] << " (KLEIN word " << i + 1 << " of " << klein.size() << ")";
-        }
-    }
-}
-
 struct HandChoice {
     std::string word;
     std::string code;
@@ -161,6 +138,37 @@ std::vector<HandChoice> ReadHandChoices(const std::string& name) {
         }
     }
     return choices;
+}
+
+// The least share of a GROOT list, in per cent, that is words of its own: the file's one line.
+int MinOwnSharePercent() {
+    const std::vector<HandChoice> lines = ReadHandChoices("groot-own-share.txt");
+    return lines.size() == 1 ? std::stoi(lines[0].word) : 0;
+}
+
+// GROOT holds the harder words of its length. There are too few of them to fill it, so the
+// generator tops it up with the last words of KLEIN, its least common ones; the rest of GROOT,
+// at least the share the generator keeps to, is words of its own.
+TEST(ContentWordLists, GrootBorrowsOnlyTheEndOfKleinAndHoldsTheMinimumShareOfItsOwn) {
+    const int share = MinOwnSharePercent();
+    ASSERT_GT(share, 0);
+    for (const char* letters : {"4", "5"}) {
+        SCOPED_TRACE(letters);
+        const std::vector<std::string> klein = Words(ReadList(std::string("woorden") + letters + "klein.txt"));
+        const std::vector<std::string> groot = Words(ReadList(std::string("woorden") + letters + "groot.txt"));
+        ASSERT_FALSE(klein.empty());
+        ASSERT_FALSE(groot.empty());
+        const std::set<std::string> inGroot(groot.begin(), groot.end());
+        std::size_t borrowed = 0;
+        for (const std::string& word : klein) borrowed += inGroot.count(word);
+        EXPECT_GE((groot.size() - borrowed) * 100, groot.size() * share)
+            << borrowed << " of GROOT's words are in KLEIN";
+        for (std::size_t i = 0; i < klein.size(); ++i) {
+            const bool atTheEnd = i >= klein.size() - borrowed;
+            EXPECT_EQ(inGroot.count(klein[i]) == 1, atTheEnd)
+                << klein[i] << " (KLEIN word " << i + 1 << " of " << klein.size() << ")";
+        }
+    }
 }
 
 // The choices made by hand beside the generator hold in the shipped lists: a word excluded with

@@ -18,6 +18,7 @@ Data kept next to this script (hand-made, reviewed):
                       poot): code R = reserve, L = last resort, none = normal
   promote{3,4,5}.txt  words every child knows: they come before all ranked words, so they are
                       in KLEIN (and in the 3-letter list) whatever their rank
+  groot-own-share.txt the least share of a GROOT list, in per cent, that is not in KLEIN
 
 Method, per word length L:
   1. candidates: wdutch entries of length L made of the letters a-z only (this also drops
@@ -34,10 +35,10 @@ Method, per word length L:
      verb form -t, past tense, participle: x4) are pushed down unless freedict lists them as a
      headword.  Words without any rank follow, ordered by how many wdutch compounds contain them.
   5. words in promote{L}.txt go first; then 3 letters: first N3; 4 and 5 letters: KLEIN =
-     the first N_klein words not marked groot-only; GROOT = every other word of the pool, in order (the
-     good harder words), and when those are fewer than N_groot, GROOT borrows the missing
-     number from the harder end of KLEIN: its last words, in KLEIN's order.  At least
-     MIN_OWN_SHARE of GROOT must be words that are not in KLEIN.
+     the first N_klein words not marked groot-only; GROOT = every other word of the pool, in
+     order (the good harder words), and when those are fewer than N_groot, GROOT borrows the
+     missing number from the harder end of KLEIN: its last words, in KLEIN's order.  At least the
+     share of groot-own-share.txt of GROOT must be words that are not in KLEIN.
   --review L prints the candidate table that the hand review was done on.
 Output: the five woorden*.txt files in assets/Data of the repository, with CR LF line ends.
 """
@@ -66,7 +67,7 @@ DROP_CODES = {'foreign', 'abbreviation', 'name', 'unfit', 'rare-form', 'fragment
 KEPT_CODES = {'reserve-loan': 'reserve'}   # codes that keep a word, in a lower tier
 GROOT_ONLY = 'groot-only'   # a normal word, but never in KLEIN
 INCLUDE_CODES = {'R': 'reserve', 'L': 'last'}
-MIN_OWN_SHARE = 0.4   # this share of a GROOT list at least is words that are not in its KLEIN list
+OWN_SHARE_FILE = 'groot-own-share.txt'   # the least share of GROOT, in per cent, that is not in KLEIN
 B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
 
 
@@ -267,12 +268,21 @@ def rows_for_length(src, L, exclude, include, promote=()):
     return rows
 
 
+def read_own_share(data):
+    """The per cent of OWN_SHARE_FILE: its one line that is not a comment."""
+    lines = list(read_word_file(os.path.join(data, OWN_SHARE_FILE)))
+    if len(lines) != 1 or not lines[0].isdigit() or not 0 < int(lines[0]) <= 100:
+        sys.exit(f'{OWN_SHARE_FILE}: one line with a per cent from 1 to 100 wanted')
+    return int(lines[0])
+
+
 def read_length(args, L):
     return [read_word_file(os.path.join(args.data, f'{kind}{L}.txt')) for kind in ('exclude', 'include', 'promote')]
 
 
 def build(args):
     src = load_sources(args)
+    share = read_own_share(args.data)
     result, report = {}, []
     for L in (3, 4, 5):
         rows = rows_for_length(src, L, *read_length(args, L))
@@ -295,17 +305,19 @@ def build(args):
             taken = set(klein)
             own = [w for w in order if w not in taken]
             borrowed = klein[len(klein) - max(0, g - len(own)):] if len(klein) == k else []
-            line += f'; GROOT: {min(g, len(own))} own words, {len(borrowed)} borrowed from the end of KLEIN'
+            mine = min(g, len(own))
+            line += (f'; GROOT: {mine} own words ({100 * mine // g} %, at least {share} %), '
+                     f'{len(borrowed)} borrowed from the end of KLEIN')
             if len(own) > g:
                 line += f', {len(own) - g} own words left over'
             result[f'woorden{L}klein.txt'] = klein
             result[f'woorden{L}groot.txt'] = own[:g] + borrowed
         report.append(line)
-    check(result)
+    check(result, share)
     return result, report
 
 
-def check(result):
+def check(result, share):
     """The properties the game relies on, and the rule of borrowing; stop rather than write a bad list."""
     for name, words in result.items():
         L = int(name[7])
@@ -322,9 +334,9 @@ def check(result):
         shared = set(klein) & set(groot)
         if shared != set(klein[len(klein) - len(shared):]):
             sys.exit(f'woorden{L}groot.txt borrows KLEIN words that are not at the end of KLEIN')
-        if len(groot) - len(shared) < MIN_OWN_SHARE * len(groot):
+        if (len(groot) - len(shared)) * 100 < share * len(groot):
             sys.exit(f'woorden{L}groot.txt: only {len(groot) - len(shared)} words not in KLEIN, '
-                     f'at least {MIN_OWN_SHARE:.0%} of {len(groot)} needed')
+                     f'at least {share} % of {len(groot)} needed')
 
 
 def review(args, L):
@@ -345,7 +357,7 @@ def main():
     p.add_argument('--naughty', required=True, help='nl.json of npm package naughty-words')
     p.add_argument('--freedict-index', required=True, help='freedict-nld-eng.index (dict-freedict-nld-eng)')
     p.add_argument('--freedict-dict', required=True, help='freedict-nld-eng.dict.dz (dict-freedict-nld-eng)')
-    p.add_argument('--data', default=HERE, help='folder with exclude*/include* files (default: beside script)')
+    p.add_argument('--data', default=HERE, help='folder with the hand-made data files (default: beside script)')
     p.add_argument('--out', default=os.path.join(HERE, '..', '..', 'assets', 'Data'),
                    help="output folder (default: the repository's assets/Data)")
     p.add_argument('--review', type=int, choices=(3, 4, 5), help='print the review table for this length instead')
