@@ -13,6 +13,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth
   openbox xdotool wmctrl x11-utils x11-xkb-utils xkb-data
+  libxcb1-dev
 )
 
 missing=()

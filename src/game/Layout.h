@@ -31,6 +31,12 @@ inline constexpr Rect cardButtonRect{1080, 2880, 1935, 855};
 inline constexpr Rect imgZarvel2Rect{720, 120, 6015, 8055};
 inline constexpr Rect imgZarvel3Rect{6840, 120, 5175, 6495};
 inline constexpr Rect imgZarvel1Rect{6840, 6480, 5055, 1695};
+// The windows shown maximised, when they are not: outer places and sizes
+// from the screen's corner. The help and about screens stand centred, so
+// only their sizes count.
 inline constexpr Rect gameWindowNormal{150, 765, 16245, 14370};
+inline constexpr Rect eindeNormal{60, 360, 13605, 11070};
+inline constexpr Rect regelsNormal{60, 390, 16065, 11880};
+inline constexpr Rect gebruikNormal{60, 360, 12180, 9525};
 
 } // namespace zarvel

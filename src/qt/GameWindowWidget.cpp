@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "game/Layout.h"
+#include "qt/WindowRules.h"
 
 namespace zarvel::qt {
 
@@ -46,10 +47,7 @@ GameWindowWidget::GameWindowWidget(GameWindow& model, EventSink& sink)
     canvas_->setObjectName(QStringLiteral("canvas"));
     setCentralWidget(canvas_);
 
-    // Not maximised the window stands where the game put it.
-    const double k = 1.0 / twipsPerPixel;
-    setGeometry(int(gameWindowNormal.left * k), int(gameWindowNormal.top * k), int(gameWindowNormal.width * k),
-                int(gameWindowNormal.height * k));
+    leaveOutOfTaskBar(this);
 
     buildMenu();
     buildPictures();
@@ -286,7 +284,7 @@ void GameWindowWidget::render() {
     first_ = false;
 
     if (m.visible && isHidden()) {
-        showMaximisedOnScreen(this);
+        showMaximised(this, NormalPlace::placed(gameWindowNormal));
         setFocus();
     } else if (!m.visible && !isHidden()) {
         hide();
@@ -319,8 +317,7 @@ void GameWindowWidget::keyPressEvent(QKeyEvent* e) {
 
 void GameWindowWidget::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
-    keepNormalPlace(this, e, {gameWindowNormal.width, gameWindowNormal.height, true, gameWindowNormal.left,
-                              gameWindowNormal.top});
+    keepNormalPlace(this, e, NormalPlace::placed(gameWindowNormal));
 }
 
 void GameWindowWidget::closeEvent(QCloseEvent* e) {

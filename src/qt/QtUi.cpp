@@ -12,6 +12,7 @@
 #include "game/Controls.h"
 #include "qt/View.h"
 #include "qt/Widgets.h"
+#include "qt/WindowRules.h"
 
 namespace zarvel::qt {
 

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "game/Texts.h"
+#include "qt/WindowRules.h"
 
 namespace zarvel::qt {
 
@@ -66,6 +67,7 @@ void GameDialog::closeEvent(QCloseEvent* e) {
 ScoreWindowWidget::ScoreWindowWidget(ScoreWindow& model, EventSink& sink)
     : GameDialog(sink, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model) {
     setObjectName(QStringLiteral("frmScores%1").arg(model.var.intNummer));
+    leaveOutOfTaskBar(this);
     auto* canvas = new TwipsCanvas(6930, 4290, false, this);
     setFixedSize(canvas->size());
 
@@ -237,11 +239,14 @@ bool SideScreenWidget::eventFilter(QObject* watched, QEvent* e) {
     return GameDialog::eventFilter(watched, e);
 }
 
+NormalPlace SideScreenWidget::normalPlace() const {
+    // Centred on the screen when not maximised.
+    return NormalPlace::centred(model_.kind == SideScreen::Kind::Regels ? regelsNormal : gebruikNormal);
+}
+
 void SideScreenWidget::changeEvent(QEvent* e) {
     GameDialog::changeEvent(e);
-    // Shown at the system's default place when not maximised.
-    if (model_.kind == SideScreen::Kind::Regels) keepNormalPlace(this, e, {16065, 11880});
-    else keepNormalPlace(this, e, {12180, 9525});
+    keepNormalPlace(this, e, normalPlace());
 }
 
 void SideScreenWidget::closeRequested() {
@@ -250,7 +255,7 @@ void SideScreenWidget::closeRequested() {
 
 void SideScreenWidget::render() {
     if (model_.visible && isHidden()) {
-        showMaximisedOnScreen(this);
+        showMaximised(this, normalPlace());
         // Its access key works only in the active window; where no window
         // manager activates a new window, the screen asks for it itself.
         activateWindow();
@@ -263,6 +268,7 @@ void SideScreenWidget::render() {
 
 IntroWidget::IntroWidget(const Places& places) : QFrame(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmIntro"));
+    leaveOutOfTaskBar(this);
     setWindowTitle(QStringLiteral("Zarvel"));
     // The fixed dialog border, drawn by the window itself since it has no
     // caption for a window manager to frame.
@@ -333,13 +339,13 @@ EindeWidget::EindeWidget(App::Einde& model, EventSink& sink)
 
 void EindeWidget::render() {
     imgKind_->render(model_.imgKind);
-    if (model_.visible && isHidden()) showMaximisedOnScreen(this);
+    if (model_.visible && isHidden()) showMaximised(this, NormalPlace::placed(eindeNormal));
     else if (!model_.visible && !isHidden()) hide();
 }
 
 void EindeWidget::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    keepNormalPlace(this, e, {13605, 11070, true, 60, 360});
+    keepNormalPlace(this, e, NormalPlace::placed(eindeNormal));
 }
 
 void EindeWidget::closeEvent(QCloseEvent* e) {

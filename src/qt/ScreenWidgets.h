@@ -10,6 +10,7 @@
 
 #include "game/App.h"
 #include "qt/Widgets.h"
+#include "qt/WindowRules.h"
 
 class QListWidget;
 class QPlainTextEdit;
@@ -65,6 +66,7 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    NormalPlace normalPlace() const;
     void buildHelp(TwipsCanvas* canvas);
     void buildAbout(TwipsCanvas* canvas, App& app);
     SideScreen& model_;

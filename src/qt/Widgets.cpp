@@ -1,9 +1,9 @@
 #include "qt/Widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
-#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QImageReader>
 #include <QPainter>
@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
-#include <QTimer>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -239,7 +237,21 @@ void ColourButton::paintEvent(QPaintEvent*) {
 
 // ---------------------------------------------------------------- FrameBox
 
+namespace {
+
+// A screen reader finds a frame as a group named by its caption, as it
+// finds a group box.
+QAccessibleInterface* frameAsGroup(const QString& className, QObject* o) {
+    if (className != QLatin1String(FrameBox::staticMetaObject.className()) || !o || !o->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Grouping);
+}
+
+} // namespace
+
 FrameBox::FrameBox(const QString& caption, const QColor& back, QWidget* parent) : QWidget(parent), caption_(caption) {
+    static const bool factory = (QAccessible::installFactory(frameAsGroup), true);
+    static_cast<void>(factory);
+    setAccessibleName(caption);
     setBackColor(this, back);
 }
 
@@ -347,11 +359,6 @@ QScreen* screenFor(const QWidget* w) {
     return s ? s : QGuiApplication::primaryScreen();
 }
 
-void showMaximisedOnScreen(QWidget* w) {
-    if (QScreen* s = screenFor(w)) w->setGeometry(s->availableGeometry());
-    w->showMaximized();
-}
-
 QStringList wrapKeepingBlanks(const QString& text, qreal width, const QFontMetricsF& metrics) {
     QStringList lines;
     QString line;
@@ -387,88 +394,6 @@ void BlankWrapLabel::paintEvent(QPaintEvent*) {
         p.drawText(QPointF(area.left(), y + metrics.ascent()), line);
         y += metrics.lineSpacing();
     }
-}
-
-void raiseWhenAsked(QWidget* w, unsigned requests, unsigned& seen, bool visible) {
-    if (requests == seen) return;
-    seen = requests;
-    if (visible) bringBack(w);
-}
-
-void bringBack(QWidget* w) {
-    if (w->windowState() & Qt::WindowMinimized) w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    if (w->isHidden()) return;
-    w->raise();
-    w->activateWindow();
-}
-
-namespace {
-
-class WindowRules : public QObject {
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowStateChange && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            // Once the window manager has done minimising, undo it.
-            if (w->isWindow() && (w->windowState() & Qt::WindowMinimized))
-                QTimer::singleShot(0, w, [w] {
-                    if (w->windowState() & Qt::WindowMinimized) bringBack(w);
-                });
-        }
-        return QObject::eventFilter(o, e);
-    }
-};
-
-} // namespace
-
-void useWindowRules() {
-    static QPointer<WindowRules> rules;
-    if (rules || !qApp) return;
-    rules = new WindowRules;
-    rules->setParent(qApp);
-    qApp->installEventFilter(rules);
-}
-
-void keepNormalPlace(QWidget* w, QEvent* e, const NormalPlace& place) {
-    if (e->type() != QEvent::WindowStateChange) return;
-    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
-    const Qt::WindowStates now = w->windowState();
-    if (!(old & Qt::WindowMaximized) ||
-        (now & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        return;
-    // After the window manager's own restore, which would give it back the
-    // whole screen it was shown on.
-    QTimer::singleShot(0, w, [w, place] {
-        if (w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
-        QScreen* s = screenFor(w);
-        if (!s) return;
-        const QRect area = s->availableGeometry();
-        const auto px = [](int twips) { return int(std::lround(twips / twipsPerPixel)); };
-        const QSize outer = QSize(px(place.width), px(place.height)).boundedTo(area.size());
-        const QRect frame = w->frameGeometry(), inner = w->geometry();
-        const QSize border = frame.size() - inner.size();
-        QPoint at = place.placed ? s->geometry().topLeft() + QPoint(px(place.left), px(place.top))
-                                 : area.topLeft() + QPoint((area.width() - outer.width()) / 2,
-                                                           (area.height() - outer.height()) / 2);
-        // The whole window on the screen, its title bar included.
-        at.setX(std::clamp(at.x(), area.left(), area.left() + area.width() - outer.width()));
-        at.setY(std::clamp(at.y(), area.top(), area.top() + area.height() - outer.height()));
-        w->resize(outer - border);
-        w->move(at);
-    });
-}
-
-int titleBarWidth(const QString& title) {
-    // The window manager's font is its own; the larger of the system's title
-    // font and the program's own, in bold, and a fifth more, is a safe guess.
-    QFont a = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    QFont b = QApplication::font();
-    a.setBold(true);
-    b.setBold(true);
-    const qreal text = std::max(QFontMetricsF(a).horizontalAdvance(title), QFontMetricsF(b).horizontalAdvance(title));
-    // An icon and three buttons, with the bar's margins.
-    constexpr int buttons = 4 * 24 + 40;
-    return int(std::ceil(text * 1.2)) + buttons;
 }
 
 } // namespace zarvel::qt

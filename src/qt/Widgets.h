@@ -167,7 +167,8 @@ private:
 
 // A frame: its inside in its back colour, a thin etched line around it, and
 // the caption standing on the top line, which breaks behind it. A caption
-// wider than the frame is drawn narrower rather than cut off.
+// wider than the frame is drawn narrower rather than cut off. A screen
+// reader finds it as a group named by its caption.
 class FrameBox : public QWidget {
     Q_OBJECT
 public:
@@ -226,33 +227,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// Brings a shown window to the front each time its model's raise counter
-// has grown since the last look; a minimised one comes back first.
-void raiseWhenAsked(QWidget* w, unsigned requests, unsigned& seen, bool visible);
-
-// Brings a window back from being minimised and puts it in front.
-void bringBack(QWidget* w);
-
-// No window of the game has a minimise box, yet a window manager may offer
-// one all the same: from this call on, every window of the program that is
-// minimised comes straight back, the boxes of the toolkit included.
-void useWindowRules();
-
-// The place and size of a window shown maximised, for when the window
-// manager takes it out of that state: the outer size in twips, at the place
-// given (twips from the screen's corner) or, without one, centred on the
-// screen. Call from the window's changeEvent.
-struct NormalPlace {
-    int width = 0, height = 0;
-    bool placed = false;
-    int left = 0, top = 0;
-};
-void keepNormalPlace(QWidget* w, QEvent* e, const NormalPlace& place);
-
-// The least width that shows a box's title whole in the window manager's
-// title bar, with room for the bar's icon and buttons.
-int titleBarWidth(const QString& title);
-
 // Shows or hides a widget only when the flag differs from what it shows.
 void setShown(QWidget* w, bool visible);
 
@@ -261,9 +235,7 @@ void setShown(QWidget* w, bool visible);
 // metric twin as the font of the boxes and menus.
 void useGameStyle();
 
-// A maximised window filling the screen's available area, also where no
-// window manager maximises it.
-void showMaximisedOnScreen(QWidget* w);
+// The screen the window is on, or the primary one.
 QScreen* screenFor(const QWidget* w);
 
 } // namespace zarvel::qt

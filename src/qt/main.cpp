@@ -9,18 +9,12 @@
 #include "game/Random.h"
 #include "qt/Audio.h"
 #include "qt/QtUi.h"
+#include "qt/Setup.h"
 #include "qt/View.h"
-#include "qt/Widgets.h"
 
 int main(int argc, char* argv[]) {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarvel"));
-    zarvel::qt::useGameStyle();
-    zarvel::qt::useWindowRules();
-    // The program ends through its closing screen, never because no window
-    // happens to be shown.
-    QApplication::setQuitOnLastWindowClosed(false);
-    zarvel::qt::installDutchTranslation(qapp);
+    zarvel::qt::setUpProgram(qapp);
 
     zarvel::Random rng(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     const zarvel::Places places{QCoreApplication::applicationDirPath().toStdString(), QDir::currentPath().toStdString()};

@@ -143,7 +143,7 @@ class BrokenFilesTest : public QObject {
 
 private slots:
     void initTestCase() {
-        qt::installDutchTranslation(*QCoreApplication::instance());
+        qt::setUpProgram(*qApp);
         applause_ = std::make_unique<QtApplause>();
     }
     void cleanupTestCase() {

@@ -1,5 +1,6 @@
 // The real game window offscreen: what it shows and offers, the pixels its
 // buttons and frames draw, a word typed into it, and a close request.
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -65,9 +66,7 @@ class GameWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qt::useGameStyle();
-        QApplication::setQuitOnLastWindowClosed(false);
-        QVERIFY2(qt::installDutchTranslation(*QCoreApplication::instance()), "qt6-translations-l10n is missing");
+        QVERIFY2(qt::setUpProgram(*qApp), "qt6-translations-l10n is missing");
     }
 
     void shownAndOffered_data() {
@@ -285,6 +284,23 @@ private slots:
             for (int x = caption.left(); x <= caption.right() && !drawn; ++x)
                 drawn = inner.contains(x, y) && face.pixelColor(x, y) != back;
         QVERIFY(drawn);
+    }
+
+    // A screen reader finds each frame of the window as a group named by its
+    // caption.
+    void framesAreNamedGroups() {
+        Program p;
+        qt::GameWindowWidget* w = p.open(4);
+        startWordSearch(p, w);
+        QStringList groups;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            if (!a) return;
+            if (a->role() == QAccessible::Grouping) groups << a->text(QAccessible::Name);
+            for (int i = 0; i < a->childCount(); ++i) walk(a->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(w));
+        groups.sort();
+        QCOMPARE(groups, (QStringList{"HET ZARVEL-BORD MET DE LETTERS", "HET ZARVEL-BORD MET DE NUMMERS "}));
     }
 
     // A frame draws its inside in the window's grey, its caption whole and

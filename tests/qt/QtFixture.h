@@ -1,7 +1,8 @@
 #pragma once
 // The real program's windows on the offscreen platform: a program folder of
 // its own (the word lists and pictures of the build), the real boxes, and a
-// player who answers each box as it opens.
+// player who answers each box as it opens. Each test's initTestCase sets the
+// program up as main does (qt::setUpProgram).
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
@@ -25,6 +26,7 @@
 #include "qt/GameWindowWidget.h"
 #include "qt/QtUi.h"
 #include "qt/ScreenWidgets.h"
+#include "qt/Setup.h"
 #include "qt/View.h"
 #include "qt/Widgets.h"
 #include "support/FakeUi.h"
@@ -147,6 +149,29 @@ inline qt::SideScreenWidget* openSideScreen(Program& p, qt::GameWindowWidget* w,
     menuItem(w, item)->trigger();
     const auto& screens = p.app->sideScreens();
     return screens.empty() ? nullptr : p.view->widgetOf(*screens.back());
+}
+
+// The window that a row of a table names: the game window itself, or a
+// window its menu opens ("help screen", "about screen", "score window",
+// "closing screen", which stays 3500 ms).
+inline QWidget* openWindow(Program& p, qt::GameWindowWidget* game, const QString& window) {
+    if (!game) return nullptr;
+    if (window == QLatin1String("help screen")) return openSideScreen(p, game, "mnuHelp");
+    if (window == QLatin1String("about screen")) return openSideScreen(p, game, "mnuInfo");
+    if (window == QLatin1String("score window")) {
+        menuItem(game, "mnuScores")->trigger();
+        return p.view->scoreWidget(game->model().var.intNummer);
+    }
+    if (window == QLatin1String("closing screen")) {
+        menuItem(game, "mnuStoppen")->trigger();
+        return p.view->eindeWidget();
+    }
+    return game;
+}
+
+// The same, with the game window of variant 4 opened first.
+inline QWidget* openWindow(Program& p, const QString& window) {
+    return openWindow(p, p.open(4), window);
 }
 
 // The draws until " WOORD ZOEKEN" is offered, then the word search: an

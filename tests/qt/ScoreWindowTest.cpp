@@ -31,8 +31,7 @@ class ScoreWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qt::useGameStyle();
-        QApplication::setQuitOnLastWindowClosed(false);
+        qt::setUpProgram(*qApp);
     }
 
     void showsTheTopTenReadOnly() {

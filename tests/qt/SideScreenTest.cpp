@@ -24,8 +24,7 @@ class SideScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qt::useGameStyle();
-        QApplication::setQuitOnLastWindowClosed(false);
+        qt::setUpProgram(*qApp);
     }
 
     void helpClosesWithEnterFromItsText() {

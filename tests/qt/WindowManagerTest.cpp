@@ -302,9 +302,7 @@ class WindowManagerTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qt::useGameStyle();
-        QApplication::setQuitOnLastWindowClosed(false);
-        qt::useWindowRules();
+        qt::setUpProgram(*qApp);
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), screenSize);
         for (const char* tool : {"xdotool", "xwininfo", "xprop", "wmctrl", "setxkbmap"})

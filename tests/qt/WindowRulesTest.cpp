@@ -1,12 +1,14 @@
 // The windows' rules that hold whatever the window manager offers, on an
-// offscreen screen of 1600 x 1000: no window stays minimised, and a window
-// shown maximised that is taken out of that state gets its own size, on the
-// screen.
+// offscreen screen of 1600 x 1000: no window stays minimised, yet a window
+// manager that minimises again at once wins; a window asked to the front
+// comes back from being minimised by itself; and a window shown maximised
+// that is taken out of that state gets its own size, on the screen, at once.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindowStateChangeEvent>
 
 #include "qt/QtFixture.h"
 
@@ -15,20 +17,52 @@ using namespace zarvel::qttest;
 
 namespace {
 
-// The game window itself, or the window its menu item opens.
-QWidget* openWindow(Program& p, qt::GameWindowWidget* game, const QString& item) {
-    if (item == "game") return game;
-    if (item == "mnuHelp" || item == "mnuInfo") return openSideScreen(p, game, item.toLatin1().constData());
-    menuItem(game, item.toLatin1().constData())->trigger();
-    return item == "mnuScores" ? static_cast<QWidget*>(p.view->scoreWidget(game->model().var.intNummer))
-                               : p.view->eindeWidget();
-}
-
 void minimise(QWidget* w) { w->setWindowState(w->windowState() | Qt::WindowMinimized); }
 
 bool back(QWidget* w) {
     return QTest::qWaitFor([w] { return !(w->windowState() & Qt::WindowMinimized) && w->isVisible(); }, 2000);
 }
+
+// The program's undoing of minimises switched off while it stands.
+class WithoutMinimiseUndo {
+public:
+    WithoutMinimiseUndo() : undo_(qApp->findChild<qt::MinimiseUndo*>()) {
+        if (undo_) qApp->removeEventFilter(undo_);
+    }
+    ~WithoutMinimiseUndo() {
+        if (undo_) qApp->installEventFilter(undo_);
+    }
+    bool ok() const { return undo_ != nullptr; }
+
+private:
+    qt::MinimiseUndo* undo_;
+};
+
+// A window manager that minimises a window again each time it comes back,
+// counting how often it came back.
+class MinimisesAgain : public QObject {
+public:
+    explicit MinimisesAgain(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    int restores = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == w_ && e->type() == QEvent::WindowStateChange && !(w_->windowState() & Qt::WindowMinimized) &&
+            !pending_) {
+            ++restores;
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                minimise(w_);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    bool pending_ = false;
+};
 
 } // namespace
 
@@ -36,18 +70,16 @@ class WindowRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qt::useGameStyle();
-        qt::useWindowRules();
-        QApplication::setQuitOnLastWindowClosed(false);
+        qt::setUpProgram(*qApp);
         QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1600, 1000));
     }
 
     void minimisedWindowsComeBack_data() {
         QTest::addColumn<QString>("window");
-        QTest::newRow("game window") << "game";
-        QTest::newRow("help screen") << "mnuHelp";
-        QTest::newRow("about screen") << "mnuInfo";
-        QTest::newRow("score window") << "mnuScores";
+        QTest::newRow("game window") << "game window";
+        QTest::newRow("help screen") << "help screen";
+        QTest::newRow("about screen") << "about screen";
+        QTest::newRow("score window") << "score window";
     }
 
     void minimisedWindowsComeBack() {
@@ -60,12 +92,46 @@ private slots:
         minimise(w);
         QVERIFY(back(w));
         QCOMPARE(bool(w->windowState() & Qt::WindowMaximized), maximised);
-        // Asked to the front again, it still comes.
-        if (window == "mnuScores") {
-            minimise(w);
-            menuItem(game, "mnuScores")->trigger();
-            QVERIFY(back(w));
-        }
+    }
+
+    // A window manager that minimises a window again as soon as it is back
+    // cannot keep the program busy: after a few undos the window stays
+    // minimised.
+    void minimisingAgainAtOnceWins() {
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QVERIFY(game && game->isVisible());
+        minimise(game);
+        MinimisesAgain windowManager(game);
+        QTest::qWait(qt::MinimiseUndo::runGapMs / 2);
+        QCOMPARE(windowManager.restores, qt::MinimiseUndo::undosPerRun);
+        QVERIFY(game->windowState() & Qt::WindowMinimized);
+    }
+
+    // Asked to the front while minimised, a window comes back by itself:
+    // "Hoogste scores" brings the score window, its "Sluiten" the game
+    // window.
+    void broughtToTheFrontFromMinimised_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("score window") << "score window";
+        QTest::newRow("game window") << "game window";
+    }
+
+    void broughtToTheFrontFromMinimised() {
+        QFETCH(QString, window);
+        const WithoutMinimiseUndo off;
+        QVERIFY2(off.ok(), "the program undoes no minimise");
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QWidget* scores = openWindow(p, game, QStringLiteral("score window"));
+        QVERIFY(scores && scores->isVisible());
+        QWidget* w = window == "game window" ? static_cast<QWidget*>(game) : scores;
+        minimise(w);
+        QTest::qWait(50);
+        QVERIFY(w->windowState() & Qt::WindowMinimized);
+        if (window == "game window") child<QPushButton>(scores, "cmdSluiten")->click();
+        else menuItem(game, "mnuScores")->trigger();
+        QVERIFY(back(w));
     }
 
     // The name prompt and a message box, minimised while they are open.
@@ -88,10 +154,10 @@ private slots:
     void leavingMaximisedGivesTheNormalPlace_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("help screen") << "mnuHelp" << QRect(264, 104, 1071, 792);
-        QTest::newRow("about screen") << "mnuInfo" << QRect(394, 182, 812, 635);
-        QTest::newRow("game window") << "game" << QRect(10, 42, 1083, 958);
-        QTest::newRow("closing screen") << "mnuStoppen" << QRect(4, 24, 907, 738);
+        QTest::newRow("help screen") << "help screen" << QRect(264, 104, 1071, 792);
+        QTest::newRow("about screen") << "about screen" << QRect(394, 182, 812, 635);
+        QTest::newRow("game window") << "game window" << QRect(10, 42, 1083, 958);
+        QTest::newRow("closing screen") << "closing screen" << QRect(4, 24, 907, 738);
     }
 
     void leavingMaximisedGivesTheNormalPlace() {

@@ -1,0 +1,171 @@
+#include "qt/X11Window.h"
+
+#ifdef ZARVEL_X11
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHash>
+#include <QThread>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace zarvel::qt::x11 {
+
+namespace {
+
+xcb_connection_t* connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x ? x->connection() : nullptr;
+}
+
+xcb_window_t root(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) {
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (auto it = known.constFind(name); it != known.constEnd()) return *it;
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData());
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
+                                                                         &std::free);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (a != XCB_ATOM_NONE) known.insert(name, a);
+    return a;
+}
+
+// The 32-bit values of a property, empty when the window has none.
+std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t w, const QByteArray& property) {
+    const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, w, atom(c, property), XCB_ATOM_ANY, 0, 1024);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
+                                                                          &std::free);
+    if (!reply || reply->format != 32) return {};
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+xcb_window_t idOf(QWidget* w) {
+    return xcb_window_t(w->winId());
+}
+
+} // namespace
+
+bool connected() {
+    return connection() != nullptr;
+}
+
+bool windowManagerRuns() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const auto check = values(c, root(c), "_NET_SUPPORTING_WM_CHECK");
+    return !check.empty() && check.front() != 0;
+}
+
+std::optional<bool> onCurrentDesktop(QWidget* w) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    const auto current = values(c, root(c), "_NET_CURRENT_DESKTOP");
+    const auto desktop = values(c, idOf(w), "_NET_WM_DESKTOP");
+    if (current.empty() || desktop.empty()) return std::nullopt;
+    constexpr std::uint32_t allDesktops = 0xFFFFFFFF;
+    return desktop.front() == allDesktops || desktop.front() == current.front();
+}
+
+bool framedAndMapped(QWidget* w) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(c, idOf(w));
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c, cookie, nullptr), &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+           values(c, idOf(w), "_NET_FRAME_EXTENTS").size() == 4;
+}
+
+bool hasState(QWidget* w, const char* state) {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const xcb_atom_t wanted = atom(c, QByteArray("_NET_WM_STATE_") + state);
+    for (std::uint32_t a : values(c, idOf(w), "_NET_WM_STATE"))
+        if (a == wanted) return true;
+    return false;
+}
+
+void addStateBeforeMap(QWidget* w, const char* state) {
+    xcb_connection_t* c = connection();
+    if (!c || hasState(w, state)) return;
+    const xcb_atom_t a = atom(c, QByteArray("_NET_WM_STATE_") + state);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, idOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &a);
+    xcb_flush(c);
+}
+
+std::optional<QRect> clientArea(QWidget* w) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    const xcb_get_geometry_cookie_t size = xcb_get_geometry(c, idOf(w));
+    const xcb_translate_coordinates_cookie_t place = xcb_translate_coordinates(c, idOf(w), root(c), 0, 0);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(xcb_get_geometry_reply(c, size, nullptr),
+                                                                      &std::free);
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
+        xcb_translate_coordinates_reply(c, place, nullptr), &std::free);
+    if (!g || !t) return std::nullopt;
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
+std::optional<QMargins> frameExtents(QWidget* w) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    const xcb_window_t id = idOf(w);
+    auto read = [&]() -> std::optional<QMargins> {
+        const auto e = values(c, id, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
+        if (e.size() != 4) return std::nullopt;
+        return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
+    };
+    if (auto known = read()) return known;
+    bool supported = false;
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    for (std::uint32_t a : values(c, root(c), "_NET_SUPPORTED")) supported = supported || a == request;
+    if (!supported) return std::nullopt;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(c, 0, root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    // The window manager answers at once; one that does not leaves the
+    // frame unknown.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 200) {
+        if (auto answer = read()) return answer;
+        QThread::msleep(5);
+    }
+    return std::nullopt;
+}
+
+} // namespace zarvel::qt::x11
+
+#else
+
+namespace zarvel::qt::x11 {
+
+bool connected() { return false; }
+bool windowManagerRuns() { return false; }
+std::optional<bool> onCurrentDesktop(QWidget*) { return std::nullopt; }
+bool framedAndMapped(QWidget*) { return false; }
+bool hasState(QWidget*, const char*) { return false; }
+void addStateBeforeMap(QWidget*, const char*) {}
+std::optional<QRect> clientArea(QWidget*) { return std::nullopt; }
+std::optional<QMargins> frameExtents(QWidget*) { return std::nullopt; }
+
+} // namespace zarvel::qt::x11
+
+#endif
