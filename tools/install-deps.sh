@@ -12,7 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
-  openbox xdotool wmctrl x11-utils x11-xkb-utils xkb-data
+  openbox xfwm4 xfconf dbus-daemon xdotool wmctrl x11-utils x11-xkb-utils xkb-data
   libxcb1-dev
 )
 

@@ -1,22 +1,29 @@
 // The real windows on a real X server under a real window manager (openbox,
-// with title-bar buttons on every frame): what the player sees in the title
-// bars, what minimising and un-maximising do, keys as the X server sends
-// them, and the colours as they reach the screen.
+// with title-bar buttons on every frame, or xfwm4, which maximises no
+// window without a maximise box and brings a window it is asked to activate
+// to the player's desktop): what the player sees in the title bars and the
+// task bar, what minimising, un-maximising and switching desktops do, keys
+// as the X server sends them, and the colours as they reach the screen.
 //
-// The program starts its own Xvfb and openbox before the toolkit connects
-// and ends them when it is done; the player's acts are openbox's and
+// The program starts its own Xvfb and window manager (openbox unless
+// "--window-manager xfwm4" is given) before the toolkit connects and ends
+// them when it is done; the player's acts are the window manager's and
 // xdotool's, and what the X server says is read with xwininfo and xprop.
 #include <QAction>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "qt/QtFixture.h"
 #include "support/XSession.h"
@@ -46,9 +53,31 @@ const char* const openboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
     <font place="ActiveWindow"><name>Liberation Sans</name><size>9</size><weight>Bold</weight><slant>Normal</slant></font>
     <font place="InactiveWindow"><name>Liberation Sans</name><size>9</size><weight>Bold</weight><slant>Normal</slant></font>
   </theme>
-  <desktops><number>1</number></desktops>
+  <desktops><number>2</number></desktops>
 </openbox_config>
 )";
+
+// xfwm4 as it comes, with two desktops, the same title font and no
+// compositing; a window it is asked to activate elsewhere comes to the
+// player's desktop ("bring").
+const char* const xfwm4Config = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfwm4" version="1.0">
+  <property name="general" type="empty">
+    <property name="workspace_count" type="int" value="2"/>
+    <property name="use_compositing" type="bool" value="false"/>
+    <property name="theme" type="string" value="Default"/>
+    <property name="title_font" type="string" value="Liberation Sans Bold 9"/>
+    <property name="activate_action" type="string" value="bring"/>
+  </property>
+</channel>
+)";
+
+// The desktop of this run, for the window manager's name and its logs.
+zarvel::qttest::XSession* session = nullptr;
+
+bool underXfwm4() {
+    return session && session->windowManager() == "xfwm4";
+}
 
 const QSize screenSize(1600, 1000);
 
@@ -179,6 +208,29 @@ QString describeIds(const QList<WId>& ids) {
     return s.join(QStringLiteral(", "));
 }
 
+// A number on a window or on the root window (-root), or -1.
+long cardinal(const QStringList& where, const QString& property) {
+    const Ran r = run(QStringLiteral("xprop"), where + QStringList{property});
+    const qsizetype at = r.out.indexOf(QLatin1Char('='));
+    if (r.code != 0 || at < 0) return -1;
+    bool ok = false;
+    const long n = r.out.mid(at + 1).trimmed().toLong(&ok);
+    return ok ? n : -1;
+}
+
+long currentDesktop() {
+    return cardinal({QStringLiteral("-root")}, QStringLiteral("_NET_CURRENT_DESKTOP"));
+}
+
+long desktopOf(WId id) {
+    return cardinal({QStringLiteral("-id"), hex(id)}, QStringLiteral("_NET_WM_DESKTOP"));
+}
+
+WId activeWindow() {
+    const QList<WId> active = rootWindows(QStringLiteral("_NET_ACTIVE_WINDOW"));
+    return active.isEmpty() ? 0 : active.first();
+}
+
 // Waits until the window looks as asked, and returns the last look.
 XView waitFor(WId id, const std::function<bool(const XView&)>& ok, int timeoutMs) {
     XView v;
@@ -192,28 +244,40 @@ XView waitFor(WId id, const std::function<bool(const XView&)>& ok, int timeoutMs
     return v;
 }
 
-// Waits until the window is shown, framed and as asked, and has stopped
-// changing for a moment: the program may place it once more after the
-// window manager did.
-XView waitSettled(WId id, const std::function<bool(const XView&)>& ok, int timeoutMs = 4000) {
+struct Held {
+    bool held = false;
     XView last;
-    QElapsedTimer quiet;
-    quiet.start();
-    static_cast<void>(QTest::qWaitFor(
+};
+
+// Waits until the window has looked as asked at every look for `holdMs`
+// on end, and returns the last look.
+Held waitHolds(WId id, const std::function<bool(const XView&)>& ok, int holdMs = 300, int timeoutMs = 4000) {
+    Held h;
+    QElapsedTimer since;
+    bool holding = false;
+    h.held = QTest::qWaitFor(
         [&] {
-            const XView v = look(id);
-            if (!(v == last)) {
-                last = v;
-                quiet.restart();
+            h.last = look(id);
+            if (!ok(h.last)) {
+                holding = false;
+                return false;
             }
-            return last.viewable && last.frameKnown && ok(last) && quiet.elapsed() >= 300;
+            if (!holding) {
+                holding = true;
+                since.start();
+            }
+            return since.elapsed() >= holdMs;
         },
-        timeoutMs));
-    return last;
+        timeoutMs);
+    return h;
 }
 
 bool isShown(const XView& v) {
     return v.viewable && !v.hidden();
+}
+
+bool isFramed(const XView& v) {
+    return isShown(v) && v.frameKnown;
 }
 
 // openbox minimises the window as its minimise button does; false when it
@@ -230,6 +294,91 @@ bool programHasAViewableWindow() {
         if (t->isVisible() && t->internalWinId() && look(t->internalWinId()).viewable) return true;
     return false;
 }
+
+// What clients ask the window manager, heard as a client that listens on
+// the root window hears it: xev there, from its start to the end.
+class Requests {
+public:
+    Requests() {
+        xev_.start(QStringLiteral("xev"), {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure"),
+                                          QStringLiteral("-event"), QStringLiteral("property")});
+        // Listening once it hears a property of the test's own change.
+        ready_ = xev_.waitForStarted(3000) && QTest::qWaitFor(
+                                                  [this] {
+                                                      run(QStringLiteral("xprop"),
+                                                          {QStringLiteral("-root"), QStringLiteral("-f"),
+                                                           QStringLiteral("ZARVEL_TEST_MARK"), QStringLiteral("8s"),
+                                                           QStringLiteral("-set"), QStringLiteral("ZARVEL_TEST_MARK"),
+                                                           QStringLiteral("x")});
+                                                      return heard().contains(QStringLiteral("ZARVEL_TEST_MARK"));
+                                                  },
+                                                  3000);
+    }
+    ~Requests() {
+        xev_.kill();
+        xev_.waitForFinished(1000);
+    }
+    bool ready() const { return ready_; }
+
+    // What clients asked the window manager to do with the window, by the
+    // messages a program sends about its window's state and place in front.
+    // (openbox tells of a change of WM_STATE in a _KDE_WM_CHANGE_STATE of
+    // its own.)
+    QStringList about(WId id) {
+        static const QStringList askings{QStringLiteral("_NET_ACTIVE_WINDOW"), QStringLiteral("_NET_WM_STATE"),
+                                         QStringLiteral("WM_CHANGE_STATE"), QStringLiteral("_NET_RESTACK_WINDOW")};
+        QStringList asked;
+        const QString window = QStringLiteral("window ") + hex(id) + QLatin1Char(',');
+        for (const QString& event : heard().split(QStringLiteral("\n\n"))) {
+            const QString type = event.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
+            if (event.startsWith(QStringLiteral("ClientMessage")) && event.contains(window) && askings.contains(type))
+                asked << type;
+        }
+        return asked;
+    }
+
+private:
+    const QString& heard() {
+        heard_ += QString::fromLocal8Bit(xev_.readAllStandardOutput());
+        return heard_;
+    }
+    QProcess xev_;
+    QString heard_;
+    bool ready_ = false;
+};
+
+// A window manager that marks the windows of a desktop the player leaves as
+// iconic, as openbox does, but does not announce _NET_WM_STATE_HIDDEN: the
+// toolkit then takes those windows for minimised. Openbox's own list comes
+// back at the end.
+class HiddenUnannounced {
+public:
+    HiddenUnannounced() {
+        const Ran r = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")});
+        for (const QString& a : r.out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            supported_ << a.trimmed();
+        QStringList without = supported_;
+        ok_ = without.removeAll(QStringLiteral("_NET_WM_STATE_HIDDEN")) == 1 && set(without);
+    }
+    ~HiddenUnannounced() {
+        if (ok_) set(supported_);
+    }
+    bool ok() const { return ok_; }
+
+private:
+    static bool set(const QStringList& atoms) {
+        const bool done = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"),
+                                                        QStringLiteral("_NET_SUPPORTED"), QStringLiteral("32a"),
+                                                        QStringLiteral("-set"), QStringLiteral("_NET_SUPPORTED"),
+                                                        atoms.join(QLatin1Char(','))})
+                              .code == 0;
+        // The toolkit reads the list again when it changes.
+        QTest::qWait(100);
+        return done;
+    }
+    QStringList supported_;
+    bool ok_ = false;
+};
 
 // ---------------------------------------------------------------- the game's windows
 
@@ -249,16 +398,38 @@ private:
     bool ok_ = true;
 };
 
-// Notes when the program learns that its window was minimised.
+// Notes when the program learns that a window of its own was minimised:
+// the window itself, or (xfwm4 minimises a box with the window it stands
+// on) the window behind it.
 class MinimisedWatch : public QObject {
 public:
-    explicit MinimisedWatch(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    MinimisedWatch() { qApp->installEventFilter(this); }
     bool seen = false;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == w_ && e->type() == QEvent::WindowStateChange && (w_->windowState() & Qt::WindowMinimized))
+        if (e->type() == QEvent::WindowStateChange && o->isWidgetType() &&
+            (static_cast<QWidget*>(o)->windowState() & Qt::WindowMinimized))
             seen = true;
+        return false;
+    }
+};
+
+// The sizes a window is given, as the program learns them.
+class SizeLog : public QObject {
+public:
+    explicit SizeLog(QWidget* w) : w_(w) { w->installEventFilter(this); }
+    std::vector<QSize> seen;
+
+    QString describe() const {
+        QStringList s;
+        for (const QSize& size : seen) s << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        return s.join(QStringLiteral(", "));
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == w_ && e->type() == QEvent::Resize) seen.push_back(w_->size());
         return false;
     }
 
@@ -268,20 +439,22 @@ private:
 
 // What minimising one window came to.
 struct Minimised {
-    bool happened = false;  // the window was there to minimise
+    bool happened = false;   // the window was there to minimise
     XView before;
-    bool minimised = false; // openbox took it off the screen
-    XView after;
+    bool minimised = false;  // xdotool saw it leave the screen (--sync)
+    bool programSaw = false; // the program learnt it was minimised
+    Held after;
     bool programViewable = false;
 };
 
 // The window fully shown first, as a player sees it before reaching for its
-// minimise button: the program has seen it mapped and exposed, and whatever
-// it asked of the window manager on showing it (an activation) is done.
-// Minimised sooner, that late request would bring it back by itself.
+// minimise button: the program has seen it mapped and exposed, and the
+// activation it asked for on showing it is done. Minimised sooner, that
+// late request would bring it back by itself.
 XView waitShown(QWidget* w) {
     static_cast<void>(QTest::qWaitForWindowExposed(w, 3000));
-    return waitSettled(w->winId(), isShown);
+    const WId id = w->winId();
+    return waitHolds(id, [id](const XView& v) { return isFramed(v) && activeWindow() == id; }).last;
 }
 
 Minimised minimiseAndWatch(QWidget* w) {
@@ -290,8 +463,11 @@ Minimised minimiseAndWatch(QWidget* w) {
     const WId id = w->winId();
     m.before = waitShown(w);
     if (!isShown(m.before)) return m;
+    const MinimisedWatch watch;
     m.minimised = minimise(id);
-    m.after = waitFor(id, isShown, 2000);
+    m.programSaw = QTest::qWaitFor([&] { return watch.seen; }, 2000);
+    // Back, and staying back.
+    m.after = waitHolds(id, isShown, 500);
     m.programViewable = programHasAViewableWindow();
     return m;
 }
@@ -318,6 +494,8 @@ private slots:
     }
 
     void cleanup() {
+        if (QTest::currentTestFailed() && session)
+            std::fprintf(stderr, "The X session's logs:\n%s\n", session->log().c_str());
         Program::settle();
         const bool empty =
             QTest::qWaitFor([] { return rootWindows(QStringLiteral("_NET_CLIENT_LIST")).isEmpty(); }, 3000);
@@ -340,13 +518,14 @@ private slots:
     void titleFitsInTheTitleBar() {
         QFETCH(bool, prompt);
         QFETCH(QString, title);
+        if (underXfwm4()) QSKIP("the title bar's room is measured on openbox's theme");
         Program p;
         std::optional<XView> seen;
         QString seenTitle;
         const auto measure = [&](const SeenBox& box) {
             if (seen || box.input != prompt) return;
             seenTitle = box.title;
-            seen = waitSettled(QApplication::activeModalWidget()->winId(), [](const XView&) { return true; });
+            seen = waitHolds(QApplication::activeModalWidget()->winId(), isFramed).last;
         };
         if (prompt) {
             p.boxes.onBox = measure;
@@ -389,34 +568,26 @@ private slots:
                 if (box.input && !m.happened) m = minimiseAndWatch(QApplication::activeModalWidget());
             };
             QVERIFY(p.open(4));
-        } else {
+        } else if (window == QLatin1String("message box")) {
             qt::GameWindowWidget* game = p.open(4);
             QVERIFY(game);
-            if (window == QLatin1String("message box")) {
-                p.boxes.onBox = [&](const SeenBox& box) {
-                    if (!box.input && !m.happened) m = minimiseAndWatch(QApplication::activeModalWidget());
-                };
-                menuItem(game, "mnuOrvanek")->trigger(); // the painter's box
-            } else if (window == QLatin1String("help screen")) {
-                m = minimiseAndWatch(openSideScreen(p, game, "mnuHelp"));
-            } else if (window == QLatin1String("about screen")) {
-                m = minimiseAndWatch(openSideScreen(p, game, "mnuInfo"));
-            } else if (window == QLatin1String("score window")) {
-                menuItem(game, "mnuScores")->trigger();
-                m = minimiseAndWatch(p.view->scoreWidget(4));
-            } else if (window == QLatin1String("closing screen")) {
-                // It stays 3500 ms, long enough to minimise it and see it back.
-                menuItem(game, "mnuStoppen")->trigger();
-                QVERIFY(p.view->eindeWidget());
-                m = minimiseAndWatch(p.view->eindeWidget());
-            } else {
-                m = minimiseAndWatch(game);
-            }
+            p.boxes.onBox = [&](const SeenBox& box) {
+                if (!box.input && !m.happened) m = minimiseAndWatch(QApplication::activeModalWidget());
+            };
+            menuItem(game, "mnuOrvanek")->trigger(); // the painter's box
+        } else {
+            QWidget* w = openWindow(p, window);
+            QVERIFY(w);
+            m = minimiseAndWatch(w);
         }
         QVERIFY2(m.happened, "the window never showed");
         QVERIFY2(isShown(m.before), qPrintable(QStringLiteral("not on screen at first: ") + m.before.describe()));
-        if (!m.minimised) qInfo("openbox did not minimise it");
-        QVERIFY2(isShown(m.after), qPrintable(QStringLiteral("still minimised 2 s later: ") + m.after.describe()));
+        QVERIFY2(m.minimised, "xdotool could not minimise it");
+        // openbox leaves a minimised window so: only the program brings it
+        // back. xfwm4 brings a box back with the window behind it, before
+        // the program may have learnt it was gone.
+        if (!underXfwm4()) QVERIFY2(m.programSaw, "the program never saw it minimised");
+        QVERIFY2(m.after.held, qPrintable(QStringLiteral("not back on screen for good: ") + m.after.last.describe()));
         QVERIFY2(m.programViewable, "no window of the program on screen");
     }
 
@@ -431,14 +602,11 @@ private slots:
         QVERIFY(s);
         const WId id = s->winId();
         QVERIFY2(isShown(waitShown(s)), "the score window never showed");
-        const MinimisedWatch watch(s);
-        if (minimise(id)) {
-            // The player reaches the menu after the program has seen its
-            // window go: it may have brought it back by now, or not.
-            QVERIFY2(QTest::qWaitFor([&] { return watch.seen; }, 2000), "the program never saw it minimised");
-        } else {
-            qInfo("openbox did not minimise it");
-        }
+        const MinimisedWatch watch;
+        QVERIFY2(minimise(id), "xdotool could not minimise it");
+        // The player reaches the menu after the program has seen its window
+        // go: it may have brought it back by now, or not.
+        QVERIFY2(QTest::qWaitFor([&] { return watch.seen; }, 2000), "the program never saw it minimised");
         menuItem(game, "mnuScores")->trigger();
         QList<WId> stacking;
         const XView v = waitFor(
@@ -455,35 +623,42 @@ private slots:
         QVERIFY2(!stacking.isEmpty() && stacking.last() == id, qPrintable(seen));
     }
 
-    // Taken out of the maximised state by the window manager, a side screen
-    // has its own size (outer, its frame included) and lies on the screen,
-    // title bar and all.
-    void sideScreenOutOfMaximised_data() {
-        QTest::addColumn<QString>("item");
+    // Taken out of the maximised state by the window manager, a window has
+    // its own size (outer, its frame included) and lies on the screen, title
+    // bar and all; the window manager's own restore puts it there, so the
+    // program never moves it a second time.
+    void outOfMaximisedAtTheNormalPlace_data() {
+        QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("twips");
-        QTest::newRow("help") << "mnuHelp" << QSize(16065, 11880);
-        QTest::newRow("about") << "mnuInfo" << QSize(12180, 9525);
+        QTest::addColumn<QPoint>("at"); // centred, or its own place moved onto the screen
+        QTest::newRow("help screen") << "help screen" << QSize(16065, 11880) << QPoint(264, 104);
+        QTest::newRow("about screen") << "about screen" << QSize(12180, 9525) << QPoint(394, 182);
+        QTest::newRow("closing screen") << "closing screen" << QSize(13605, 11070) << QPoint(4, 24);
+        QTest::newRow("game window") << "game window" << QSize(16245, 14370) << QPoint(10, 42);
     }
 
-    void sideScreenOutOfMaximised() {
-        QFETCH(QString, item);
+    void outOfMaximisedAtTheNormalPlace() {
+        QFETCH(QString, window);
         QFETCH(QSize, twips);
+        QFETCH(QPoint, at);
+        if (underXfwm4() && window != QLatin1String("game window"))
+            QSKIP("xfwm4 maximises no window without a maximise box");
         Program p;
-        qt::GameWindowWidget* game = p.open(4);
-        QVERIFY(game);
-        qt::SideScreenWidget* s = openSideScreen(p, game, item.toLatin1().constData());
-        QVERIFY(s);
-        const WId id = s->winId();
-        QVERIFY(QTest::qWaitForWindowExposed(s));
-        const XView max = waitSettled(id, [](const XView& v) { return v.maximised(); });
-        QVERIFY2(max.maximised(), qPrintable(QStringLiteral("not maximised at first: ") + max.describe()));
+        QWidget* w = openWindow(p, window);
+        QVERIFY(w);
+        const WId id = w->winId();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const Held max = waitHolds(id, [](const XView& v) { return isFramed(v) && v.maximised(); });
+        QVERIFY2(max.held, qPrintable(QStringLiteral("not maximised at first: ") + max.last.describe()));
 
+        const SizeLog sizes(w);
         QVERIFY(run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(id), QStringLiteral("-b"),
                                                QStringLiteral("remove,maximized_vert,maximized_horz")})
                     .code == 0);
-        const XView v = waitSettled(id, [](const XView& v) { return !v.maximised(); });
-        const QString seen = v.describe();
-        QVERIFY2(!v.maximised(), qPrintable(seen));
+        const Held normal = waitHolds(id, [](const XView& v) { return isFramed(v) && !v.maximised(); }, 500);
+        const XView& v = normal.last;
+        const QString seen = v.describe() + QStringLiteral("; the program was given ") + sizes.describe();
+        QVERIFY2(normal.held, qPrintable(seen));
 
         const QSize want(int(std::lround(twips.width() / qt::twipsPerPixel)),
                          int(std::lround(twips.height() / qt::twipsPerPixel)));
@@ -491,9 +666,128 @@ private slots:
         QVERIFY2(std::abs(outer.width() - want.width()) <= 3 && std::abs(outer.height() - want.height()) <= 3,
                  qPrintable(QStringLiteral("outer size %1x%2, want %3x%4; %5")
                                 .arg(outer.width()).arg(outer.height()).arg(want.width()).arg(want.height()).arg(seen)));
-        QVERIFY2(outer.left() >= 0 && outer.top() >= 0 && outer.left() + outer.width() <= screenSize.width() &&
-                     outer.top() + outer.height() <= screenSize.height(),
+        QVERIFY2((outer.topLeft() - at).manhattanLength() <= 3,
+                 qPrintable(QStringLiteral("want the frame at %1,%2: ").arg(at.x()).arg(at.y()) + seen));
+        QVERIFY2(QRect(QPoint(0, 0), screenSize).contains(outer),
                  qPrintable(QStringLiteral("frame off the 1600x1000 screen: ") + seen));
+        QVERIFY2(sizes.seen.size() == 1, qPrintable(QStringLiteral("resized more than once: ") + seen));
+    }
+
+    // Shown maximised, a window with its title bar and border is the screen,
+    // also where the window manager does not maximise it.
+    void maximisedFitsTheScreen_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* w : {"help screen", "about screen", "closing screen", "game window"})
+            QTest::newRow(w) << QString::fromLatin1(w);
+    }
+
+    void maximisedFitsTheScreen() {
+        QFETCH(QString, window);
+        Program p;
+        QWidget* w = openWindow(p, window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect screen(QPoint(0, 0), screenSize);
+        const Held v = waitHolds(w->winId(), [&](const XView& v) { return isFramed(v) && v.outer() == screen; });
+        QVERIFY2(v.held, qPrintable(QStringLiteral("want the frame on the 1600x1000 screen exactly: ") +
+                                    v.last.describe()));
+    }
+
+    // The task bar lists the side screens only: the game window, the
+    // start-up window and the score window stay out of it, also when shown
+    // again.
+    void taskBar_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("game window") << "game window" << false;
+        QTest::newRow("game window back from the help screen") << "game window again" << false;
+        QTest::newRow("start-up window") << "start-up window" << false;
+        QTest::newRow("score window") << "score window" << false;
+        QTest::newRow("help screen") << "help screen" << true;
+        QTest::newRow("about screen") << "about screen" << true;
+        QTest::newRow("closing screen") << "closing screen" << true;
+    }
+
+    void taskBar() {
+        QFETCH(QString, window);
+        QFETCH(bool, listed);
+        Program p;
+        std::unique_ptr<qt::IntroWidget> intro;
+        QWidget* w = nullptr;
+        if (window == QLatin1String("start-up window")) {
+            intro = std::make_unique<qt::IntroWidget>(p.app->places);
+            intro->show();
+            w = intro.get();
+        } else {
+            qt::GameWindowWidget* game = p.open(4);
+            QVERIFY(game);
+            if (window == QLatin1String("game window again")) {
+                QVERIFY(isShown(waitShown(game)));
+                QWidget* help = openWindow(p, game, QStringLiteral("help screen"));
+                QVERIFY(help && isShown(waitShown(help)));
+                QVERIFY(QTest::qWaitFor([&] { return !look(game->winId()).viewable; }, 2000));
+                child<QPushButton>(help, "cmdSluiten")->click();
+                w = game;
+            } else {
+                w = openWindow(p, game, window);
+            }
+        }
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const Held v = waitHolds(w->winId(), isFramed);
+        QVERIFY2(v.held, qPrintable(v.last.describe()));
+        QVERIFY2(v.last.states.contains(QStringLiteral("SKIP_TASKBAR")) != listed, qPrintable(v.last.describe()));
+    }
+
+    // A switch to another desktop hides the windows of the one the player
+    // left, iconic to the toolkit where the window manager does not announce
+    // a hidden state of its own: the program lets them wait there. It asks
+    // nothing of the window manager for them (a window brought back or
+    // activated would pull the player back or come along); back on their
+    // desktop, the windows are as they were.
+    void desktopSwitchIsNoMinimise_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("game window") << "game window";
+        QTest::newRow("score window") << "score window";
+    }
+
+    void desktopSwitchIsNoMinimise() {
+        QFETCH(QString, window);
+        Program p;
+        QWidget* w = openWindow(p, window);
+        QVERIFY(w);
+        const WId id = w->winId();
+        QVERIFY(isShown(waitShown(w)));
+        QCOMPARE(desktopOf(id), 0L);
+        const HiddenUnannounced unannounced;
+        QVERIFY2(unannounced.ok(), "the window manager's list of what it supports could not be changed");
+        Requests requests;
+        QVERIFY2(requests.ready(), "xev does not listen on the root window");
+        const MinimisedWatch watch;
+        const auto backToTheFirst = qScopeGuard([] { run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}); });
+        QCOMPARE(run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("1")}).code, 0);
+        QVERIFY(QTest::qWaitFor([] { return currentDesktop() == 1; }, 2000));
+        QVERIFY2(QTest::qWaitFor([&] { return !look(id).viewable; }, 2000), "the window stayed on the screen");
+        // Whatever the program makes of it, it has done once it has seen the
+        // change, and a moment more.
+        static_cast<void>(QTest::qWaitFor([&] { return watch.seen; }, 1000));
+        QTest::qWait(500);
+        const XView v = look(id);
+        QCOMPARE(currentDesktop(), 1L);
+        QVERIFY2(desktopOf(id) == 0, qPrintable(QStringLiteral("brought along to the player's desktop: ") + v.describe()));
+        QVERIFY2(!v.viewable, qPrintable(v.describe()));
+        QVERIFY2(!v.states.contains(QStringLiteral("DEMANDS_ATTENTION")), qPrintable(v.describe()));
+        // What the toolkit made of it stands: a window that it takes for
+        // minimised is not taken out of that state while it is away.
+        if (watch.seen) QVERIFY2(w->windowState() & Qt::WindowMinimized, "brought back while on the other desktop");
+
+        QCOMPARE(run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}).code, 0);
+        const Held back = waitHolds(id, isFramed, 500);
+        QVERIFY2(back.held, qPrintable(QStringLiteral("not back with its desktop: ") + back.last.describe()));
+        QCOMPARE(bool(w->windowState() & Qt::WindowMinimized), false);
+        // Not even later, once it could.
+        const QStringList asked = requests.about(id);
+        QVERIFY2(asked.isEmpty(), qPrintable(QStringLiteral("the program asked: ") + asked.join(QStringLiteral(", "))));
     }
 
     // The key decides, not the character it makes: Ctrl+B types "b" as
@@ -581,12 +875,22 @@ private slots:
 // Not QTEST_MAIN: the X server and the window manager come first, and the
 // toolkit connects to them.
 int main(int argc, char** argv) {
-    XSession x({.openboxConfig = openboxConfig});
+    // "--window-manager NAME" is the test's own; the rest goes to QTest.
+    std::string windowManager = "openbox";
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--window-manager") == 0 && i + 1 < argc) windowManager = argv[++i];
+        else args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    args.push_back(nullptr);
+    XSession x({.windowManager = windowManager, .openboxConfig = openboxConfig, .xfwm4Config = xfwm4Config});
     std::string error;
     if (!x.start(error)) {
         std::fprintf(stderr, "FAIL: no desktop to test on: %s\n", error.c_str());
         return 1;
     }
+    session = &x;
     qputenv("DISPLAY", QByteArray::fromStdString(x.display()));
     qputenv("QT_QPA_PLATFORM", "xcb");
     qunsetenv("WAYLAND_DISPLAY");
@@ -596,10 +900,11 @@ int main(int argc, char** argv) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString("unix:path=" + x.folder() + "/no-session-bus"));
     int result = 0;
     {
-        QApplication app(argc, argv);
+        QApplication app(count, args.data());
         WindowManagerTest test;
-        result = QTest::qExec(&test, argc, argv);
+        result = QTest::qExec(&test, count, args.data());
     }
+    session = nullptr;
     x.stop();
     return result;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// A desktop of the test's own: Xvfb on a free display and the openbox window
-// manager on it, with a configuration written by the test, so the program's
-// windows get a real frame, real title-bar buttons and a window manager that
-// minimises and un-maximises them. Both are started before the toolkit
-// connects and ended with the test; should the test die, the kernel ends
-// them (PR_SET_PDEATHSIG), so neither ever outlives it.
+// A desktop of the test's own: Xvfb on a free display and a window manager
+// on it (openbox, or xfwm4 with a session bus of its own for its settings),
+// with a configuration written by the test, so the program's windows get a
+// real frame, real title-bar buttons and a window manager that minimises
+// and un-maximises them. All are started before the toolkit connects and
+// ended with the test; should the test die, the kernel ends them
+// (PR_SET_PDEATHSIG), so none ever outlives it.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -34,7 +35,10 @@ public:
         // Pinned, so the window manager's fonts and the toolkit's agree on
         // what a point is (Xvfb's own default is 100).
         int dpi = 96;
+        // "openbox" or "xfwm4".
+        std::string windowManager = "openbox";
         std::string openboxConfig; // the text of openbox's rc.xml
+        std::string xfwm4Config;   // the text of xfwm4's settings channel, xfwm4.xml
     };
 
     explicit XSession(Options options) : options_(std::move(options)) {}
@@ -58,12 +62,19 @@ public:
         return {};
     }
 
-    // Starts Xvfb, then openbox, and waits until openbox manages the screen.
-    // On failure `error` says what went wrong, with the logs.
+    // Starts Xvfb, then the window manager, and waits until it manages the
+    // screen. On failure `error` says what went wrong, with the logs.
     bool start(std::string& error) {
-        for (const char* tool : {"Xvfb", "openbox", "wmctrl"})
+        const bool xfwm4 = options_.windowManager == "xfwm4";
+        if (!xfwm4 && options_.windowManager != "openbox") {
+            error = "no such window manager to test with: " + options_.windowManager;
+            return false;
+        }
+        std::vector<std::string> tools{"Xvfb", options_.windowManager, "wmctrl"};
+        if (xfwm4) tools.push_back("dbus-daemon");
+        for (const std::string& tool : tools)
             if (findProgram(tool).empty()) {
-                error = std::string(tool) + " is not installed; tools/install-deps.sh installs it";
+                error = tool + " is not installed; tools/install-deps.sh installs it";
                 return false;
             }
         char folder[] = "/tmp/zarvel-x-XXXXXX";
@@ -72,9 +83,12 @@ public:
             return false;
         }
         folder_ = folder;
-        {
-            std::ofstream rc(folder_ + "/rc.xml");
-            rc << options_.openboxConfig;
+        if (xfwm4) {
+            const std::string channels = folder_ + "/xfce4/xfconf/xfce-perchannel-xml";
+            std::filesystem::create_directories(channels);
+            std::ofstream(channels + "/xfwm4.xml") << options_.xfwm4Config;
+        } else {
+            std::ofstream(folder_ + "/rc.xml") << options_.openboxConfig;
         }
 
         int fds[2];
@@ -95,19 +109,42 @@ public:
         }
         display_ = ":" + number;
 
-        openbox_ = spawn({"openbox", "--config-file", folder_ + "/rc.xml", "--sm-disable"},
-                         {{"DISPLAY", display_}, {"XDG_CONFIG_HOME", folder_}, {"XDG_CACHE_HOME", folder_}}, -1,
-                         folder_ + "/openbox.log");
+        // Everything the window manager reads and writes stays in the folder;
+        // no accessibility bus is started for it.
+        const std::vector<std::pair<std::string, std::string>> env{{"DISPLAY", display_},
+                                                                   {"XDG_CONFIG_HOME", folder_},
+                                                                   {"XDG_CACHE_HOME", folder_},
+                                                                   {"XDG_DATA_HOME", folder_},
+                                                                   {"NO_AT_BRIDGE", "1"},
+                                                                   {"DBUS_SESSION_BUS_ADDRESS", bus()}};
+        if (xfwm4) {
+            // xfwm4 reads its settings from xfconfd only, which the bus
+            // starts on the first question and which ends with the bus.
+            bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address", bus()}, env, -1,
+                         folder_ + "/dbus.log");
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!std::filesystem::exists(folder_ + "/bus")) {
+                if (std::chrono::steady_clock::now() > until) {
+                    error = "dbus-daemon did not start:\n" + readFile(folder_ + "/dbus.log");
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            windowManagerPid_ = spawn({"xfwm4", "--compositor=off", "--sm-client-disable"}, env, -1, windowManagerLog());
+        } else {
+            windowManagerPid_ = spawn({"openbox", "--config-file", folder_ + "/rc.xml", "--sm-disable"}, env, -1,
+                                      windowManagerLog());
+        }
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!windowManagerAnswers()) {
             int status = 0;
-            if (openbox_ <= 0 || ::waitpid(openbox_, &status, WNOHANG) == openbox_) {
-                openbox_ = -1;
-                error = "openbox ended at its start:\n" + readFile(folder_ + "/openbox.log");
+            if (windowManagerPid_ <= 0 || ::waitpid(windowManagerPid_, &status, WNOHANG) == windowManagerPid_) {
+                windowManagerPid_ = -1;
+                error = options_.windowManager + " ended at its start:\n" + log();
                 return false;
             }
             if (std::chrono::steady_clock::now() > until) {
-                error = "openbox did not take the screen within 20 s:\n" + readFile(folder_ + "/openbox.log");
+                error = options_.windowManager + " did not take the screen within 20 s:\n" + log();
                 return false;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -115,9 +152,11 @@ public:
         return true;
     }
 
-    // Ends openbox, then the X server, and removes the folder.
+    // Ends the window manager, its bus, then the X server, and removes the
+    // folder.
     void stop() {
-        end(openbox_);
+        end(windowManagerPid_);
+        end(bus_);
         end(xvfb_);
         if (!folder_.empty()) {
             std::error_code ec;
@@ -126,8 +165,14 @@ public:
         }
     }
 
+    const std::string& windowManager() const { return options_.windowManager; }
+
+    // What the X server, the window manager and its bus have written so far.
     std::string log() const {
-        return "--- Xvfb\n" + readFile(folder_ + "/xvfb.log") + "--- openbox\n" + readFile(folder_ + "/openbox.log");
+        std::string out = "--- Xvfb\n" + readFile(folder_ + "/xvfb.log") + "--- " + options_.windowManager + "\n" +
+                          readFile(windowManagerLog());
+        if (bus_ > 0) out += "--- dbus-daemon\n" + readFile(folder_ + "/dbus.log");
+        return out;
     }
 
 private:
@@ -181,8 +226,12 @@ private:
         std::string text;
         char buf[256];
         while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
-        return ::pclose(out) == 0 && text.find("Openbox") != std::string::npos;
+        const std::string name = options_.windowManager == "xfwm4" ? "Xfwm4" : "Openbox";
+        return ::pclose(out) == 0 && text.find("Name: " + name) != std::string::npos;
     }
+
+    std::string bus() const { return "unix:path=" + folder_ + "/bus"; }
+    std::string windowManagerLog() const { return folder_ + "/" + options_.windowManager + ".log"; }
 
     static void end(pid_t& pid) {
         if (pid <= 0) return;
@@ -211,7 +260,8 @@ private:
     std::string folder_;
     std::string display_;
     pid_t xvfb_ = -1;
-    pid_t openbox_ = -1;
+    pid_t bus_ = -1;
+    pid_t windowManagerPid_ = -1;
 };
 
 } // namespace zarvel::qttest
