@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "QtFixture.h"
@@ -244,6 +245,54 @@ private slots:
         p.boxes.names.push_back(QStringLiteral("Bram"));
         p.act([](GameWindow& g) { g.mnuNieuwClick(); });
         QVERIFY(!over(p.window()));
+        QVERIFY(p.window().cmd10Nummers.offered());
+    }
+
+    // A score file the disk left in a state no game can use: a whole game
+    // through the real windows ends, the player hears the score was not
+    // stored, whatever stands there is left as it was, and the next game
+    // starts. Nothing makes the program wait.
+    void scoreFileOnABadDisk_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("a pipe") << QStringLiteral("pipe");
+        QTest::newRow("a folder") << QStringLiteral("folder");
+        QTest::newRow("read-only") << QStringLiteral("read-only");
+    }
+
+    void scoreFileOnABadDisk() {
+        QFETCH(QString, what);
+        RealProgram p(*applause_);
+        const fs::path scores = p.root / "Data" / "scores4.dat";
+        const std::string old = "\"Oud\",\"G\",900\r\n";
+        if (what == "pipe") QCOMPARE(::mkfifo(scores.c_str(), 0644), 0);
+        if (what == "folder") fs::create_directory(scores);
+        if (what == "read-only") {
+            writeAll(scores, old);
+            fs::permissions(scores, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        p.start();
+        // The score window opens at once and lists what it could read.
+        p.act([](GameWindow& g) { g.mnuScoresClick(); });
+        QVERIFY(p.app->scoreWindow(4).visible);
+        playToTheEnd(p);
+        QVERIFY2(over(p.window()), "the game never ended");
+
+        QCOMPARE(p.reports().size(), std::size_t(1));
+        const QString text = p.reports()[0].text;
+        QVERIFY2(text.contains(what == "read-only" ? QStringLiteral("konden niet bewaard worden")
+                                                   : QStringLiteral("konden niet gelezen worden")),
+                 qPrintable(text));
+        QCOMPARE(p.app->scoreWindow(4).lstScores, ListLines(p.window().scores));
+        if (what == "pipe") QVERIFY(fs::is_fifo(scores));
+        if (what == "folder") QVERIFY(fs::is_directory(scores));
+        if (what == "read-only") QCOMPARE(readAll(scores), old);
+        std::vector<std::string> names;
+        for (const auto& f : fs::directory_iterator(p.root / "Data"))
+            if (f.path().filename().string().rfind("scores4", 0) == 0) names.push_back(f.path().filename().string());
+        QCOMPARE(names, std::vector<std::string>{"scores4.dat"});
+
+        p.boxes.names.push_back(QStringLiteral("Bram"));
+        p.act([](GameWindow& g) { g.mnuNieuwClick(); });
         QVERIFY(p.window().cmd10Nummers.offered());
     }
 };
