@@ -26,6 +26,12 @@ xcb_connection_t* connection() {
     return x ? x->connection() : nullptr;
 }
 
+// A reply of the X server, freed with its owner.
+template <class T>
+std::unique_ptr<T, decltype(&std::free)> owned(T* reply) {
+    return {reply, &std::free};
+}
+
 xcb_window_t root(xcb_connection_t* c) {
     return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 }
@@ -34,8 +40,7 @@ xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) {
     static QHash<QByteArray, xcb_atom_t> known;
     if (auto it = known.constFind(name); it != known.constEnd()) return *it;
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData());
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(xcb_intern_atom_reply(c, cookie, nullptr),
-                                                                         &std::free);
+    const auto reply = owned(xcb_intern_atom_reply(c, cookie, nullptr));
     const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     if (a != XCB_ATOM_NONE) known.insert(name, a);
     return a;
@@ -44,8 +49,7 @@ xcb_atom_t atom(xcb_connection_t* c, const QByteArray& name) {
 // The 32-bit values of a property, empty when the window has none.
 std::vector<std::uint32_t> values(xcb_connection_t* c, xcb_window_t w, const QByteArray& property) {
     const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, w, atom(c, property), XCB_ATOM_ANY, 0, 1024);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(xcb_get_property_reply(c, cookie, nullptr),
-                                                                          &std::free);
+    const auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 32) return {};
     const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {data, data + xcb_get_property_value_length(reply.get()) / 4};
@@ -82,8 +86,7 @@ bool framedAndMapped(QWidget* w) {
     xcb_connection_t* c = connection();
     if (!c) return false;
     const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(c, idOf(w));
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-        xcb_get_window_attributes_reply(c, cookie, nullptr), &std::free);
+    const auto attributes = owned(xcb_get_window_attributes_reply(c, cookie, nullptr));
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
            values(c, idOf(w), "_NET_FRAME_EXTENTS").size() == 4;
 }
@@ -110,10 +113,8 @@ std::optional<QRect> clientArea(QWidget* w) {
     if (!c) return std::nullopt;
     const xcb_get_geometry_cookie_t size = xcb_get_geometry(c, idOf(w));
     const xcb_translate_coordinates_cookie_t place = xcb_translate_coordinates(c, idOf(w), root(c), 0, 0);
-    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(xcb_get_geometry_reply(c, size, nullptr),
-                                                                      &std::free);
-    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
-        xcb_translate_coordinates_reply(c, place, nullptr), &std::free);
+    const auto g = owned(xcb_get_geometry_reply(c, size, nullptr));
+    const auto t = owned(xcb_translate_coordinates_reply(c, place, nullptr));
     if (!g || !t) return std::nullopt;
     return QRect(t->dst_x, t->dst_y, g->width, g->height);
 }

@@ -3,7 +3,6 @@
 // never anything else, and the next write goes through.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -111,18 +110,11 @@ TEST_F(CrashAtGameEnd, TheOriginalOfAGarbledFileSurvivesEveryStop) {
     const std::string garbled = "\"Bram\",\"M\",250\r\n\"Ilse\",\"G\",180\r\n\"kapot,\"G\r\n";
     const fs::path data = scorePath(4).parent_path();
     const std::string bak = scorePath(4).string() + ".bak";
-    const auto scoreFiles = [&data] {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(data))
-            if (e.path().filename().string().rfind("scores4", 0) == 0) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    };
     for (const bool dies : {true, false}) {
         for (int stopAt = 1; stopAt <= 6; ++stopAt) {
             SCOPED_TRACE(std::string(dies ? "died" : "failed") + " at step " + std::to_string(stopAt) +
                          " of the write");
-            for (const std::string& f : scoreFiles()) fs::remove(data / f);
+            for (const std::string& f : testing::namesIn(data, "scores4")) fs::remove(data / f);
             writeBytes(scorePath(4), garbled);
             ui.clear();
             GameWindow& w = open(4, "Anna");
@@ -146,7 +138,8 @@ TEST_F(CrashAtGameEnd, TheOriginalOfAGarbledFileSurvivesEveryStop) {
             }
             if (!dies && !renamed) {
                 EXPECT_EQ(readBytes(scorePath(4)), garbled);
-                EXPECT_EQ(scoreFiles(), std::vector<std::string>{"scores4.dat"}) << "no kept link, no temporary file";
+                EXPECT_EQ(testing::namesIn(data, "scores4"), std::vector<std::string>{"scores4.dat"})
+                    << "no kept link, no temporary file";
                 continue;
             }
             const std::string now = readBytes(scorePath(4));

@@ -4,7 +4,6 @@
 // and nothing makes the game wait.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -44,12 +43,6 @@ class BadDisk : public testing::ScoreUpdate {
 protected:
     const std::string records = "\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n";
 
-    std::vector<std::string> filesInData() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dataPath(""))) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     // The update of a game of these points, which must end within seconds.
     void updateWithin(int points) {
         testing::finishesWithin(std::chrono::seconds(5), [&] { update(points); },
@@ -80,7 +73,7 @@ TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
         fs::remove_all(path);
         c.make(path);
         const struct stat before = statOf(path);
-        const std::vector<std::string> filesBefore = filesInData();
+        const std::vector<std::string> filesBefore = testing::namesIn(dataPath(""));
         ui.clear();
         const ScoreTable table = tableOf({300, 200});
         w->scores = table;
@@ -94,7 +87,7 @@ TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
         if (S_ISREG(after.st_mode)) {
             EXPECT_EQ(readBytes(path), records);
         }
-        EXPECT_EQ(filesInData(), filesBefore) << "nothing kept aside, no temporary file left";
+        EXPECT_EQ(testing::namesIn(dataPath("")), filesBefore) << "nothing kept aside, no temporary file left";
         EXPECT_EQ(w->scores, table) << "the game did not enter";
         EXPECT_EQ(app().scoreWindow(1).lstScores, ListLines(table));
         ASSERT_EQ(ui.messages().size(), 1u);

@@ -5,6 +5,7 @@
 // making the draws the game offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/App.h"
 #include "game/GameWindow.h"
@@ -49,6 +51,15 @@ inline std::string readBytes(const fs::path& p) {
 inline void writeBytes(const fs::path& p, const std::string& bytes) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// The names in a folder that begin with prefix, sorted.
+inline std::vector<std::string> namesIn(const fs::path& folder, const std::string& prefix = "") {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().rfind(prefix, 0) == 0) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class TempFolder {
