@@ -11,6 +11,7 @@ namespace zarvel::qt {
 bool setUpProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     useGameStyle();
+    describeFramesAsGroups();
     undoMinimising();
     // The program ends through its closing screen, never because no window
     // happens to be shown.

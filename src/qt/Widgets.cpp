@@ -248,9 +248,11 @@ QAccessibleInterface* frameAsGroup(const QString& className, QObject* o) {
 
 } // namespace
 
+void describeFramesAsGroups() {
+    QAccessible::installFactory(frameAsGroup);
+}
+
 FrameBox::FrameBox(const QString& caption, const QColor& back, QWidget* parent) : QWidget(parent), caption_(caption) {
-    static const bool factory = (QAccessible::installFactory(frameAsGroup), true);
-    static_cast<void>(factory);
     setAccessibleName(caption);
     setBackColor(this, back);
 }

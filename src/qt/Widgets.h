@@ -168,7 +168,8 @@ private:
 // A frame: its inside in its back colour, a thin etched line around it, and
 // the caption standing on the top line, which breaks behind it. A caption
 // wider than the frame is drawn narrower rather than cut off. A screen
-// reader finds it as a group named by its caption.
+// reader finds it as a group named by its caption, once
+// describeFramesAsGroups has been called.
 class FrameBox : public QWidget {
     Q_OBJECT
 public:
@@ -234,6 +235,10 @@ void setShown(QWidget* w, bool visible);
 // back colours on every desktop, boxes without button icons, and Arial's
 // metric twin as the font of the boxes and menus.
 void useGameStyle();
+
+// From this call on, a screen reader finds every FrameBox as a group named
+// by its caption, as it finds a group box.
+void describeFramesAsGroups();
 
 // The screen the window is on, or the primary one.
 QScreen* screenFor(const QWidget* w);
