@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "game/Items.h"
+#include "files/Items.h"
 #include "scores/ScoreFile.h"
 
 using namespace zarvel;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "game/Items.h"
+#include "files/Items.h"
 
 using namespace zarvel;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "game/Items.h"
+#include "files/Items.h"
 #include "words/WordList.h"
 
 using namespace zarvel;

@@ -3,7 +3,7 @@
 #include "card/LineCheck.h"
 #include "game/App.h"
 #include "game/GameWindow.h"
-#include "game/Items.h"
+#include "files/Items.h"
 
 namespace zarvel {
 

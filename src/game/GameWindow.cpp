@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "game/App.h"
-#include "game/Items.h"
+#include "files/Items.h"
 #include "game/Texts.h"
 #include "scores/ScoreWindow.h"
 

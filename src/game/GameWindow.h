@@ -1,9 +1,8 @@
 #pragma once
 // frmZarvel: the game window of one variant, with every control and variable
-// of the one game played in it, and its 39 operations. The operations are
-// defined beside the subsystem they belong to: src/game (flow and shell),
-// src/words (the word search), src/card (the number card) and src/scores
-// (the top-10 update).
+// of the one game played in it, and its operations, each defined beside the
+// subsystem it belongs to: src/game (flow and shell), src/words (the word
+// search), src/card (the number card) and src/scores (the top-10 update).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +11,7 @@
 
 #include "game/Controls.h"
 #include "game/Spelvariant.h"
+#include "scores/ScoreTypes.h"
 
 namespace zarvel {
 
@@ -21,24 +21,6 @@ class App;
 inline constexpr int vkBack = 8;
 inline constexpr int vkA = 65;
 inline constexpr int vkZ = 90;
-
-// The longest player's name the game keeps, in characters (the rest of a
-// longer one is dropped); it bounds what a score file can hold.
-inline constexpr std::size_t longestName = 255;
-
-struct ScoreEntry {
-    std::string strNaam;   // empty in an empty slot
-    std::string strNiveau; // "G", "M", or empty in an empty slot
-    double dblScore = 0;
-    bool operator==(const ScoreEntry&) const = default;
-};
-
-// A top-10 table, ranks 1 to 10 at index 1 to 10 (index 0 unused).
-using ScoreTable = std::array<ScoreEntry, 11>;
-
-// A score file as read: whole and clean, garbled (read as far as it goes),
-// or there but unreadable.
-enum class ScoreFileState { Clean, Garbled, Unreadable };
 
 class GameWindow {
 public:

@@ -2,12 +2,11 @@
 // The score file: ten records of a quoted name, a quoted level letter and a
 // bare whole score, each line ended by CR LF, in Windows-1252.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "game/Files.h"
-#include "game/GameWindow.h"
+#include "files/Files.h"
+#include "scores/ScoreTypes.h"
 
 namespace zarvel {
 
@@ -53,31 +52,5 @@ struct ScoreFileRead {
 ScoreFileRead ReadScoreTable(const std::string& path, ScoreTable& table);
 // The ten list lines of ranks 1 to 10.
 std::vector<std::string> ListLines(const ScoreTable& table);
-
-// Writes the table so that the file on disk is always either the old whole
-// file or the new whole file: a new temporary file beside it, flushed and
-// synced, then renamed over it. A score file that is a symbolic link stays
-// one: the file it points to gets the table. The new file keeps the old one's
-// mode (and owner where it may). A file without write permission, or
-// something else than a regular file, is not replaced.
-// With keepOriginal, the file it replaces is kept aside first, under
-// "scoresN.dat.bak", or "scoresN.dat.bak2", "scoresN.dat.bak3"... when an
-// earlier one is there, which is never overwritten. It is not copied: the
-// kept name is a second link to it. On a disk without links it cannot be
-// kept, and is not replaced.
-// Returns false when the table was not written; the files are then as they
-// were.
-bool WriteScoreFileAtomic(const std::string& path, const ScoreTable& table, bool keepOriginal = false);
-
-// The steps of an atomic write, in order; Kept only when the original is
-// kept aside.
-enum class WriteStep { TempCreated, Written, Synced, Closed, Kept, Renamed };
-// What a test makes of a step: the write goes on, the program dies there
-// (the files are left as they are at that moment), or the step fails as a
-// disk can make it fail (the write cleans up after itself).
-enum class StepOutcome { Go, Die, Fail };
-// A seam for tests that stop a write part-way: when set, it is called after
-// each step with the temporary file's path. The program never sets it.
-extern std::function<StepOutcome(WriteStep, const std::string& tempPath)> writeStepHook;
 
 } // namespace zarvel

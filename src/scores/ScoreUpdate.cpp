@@ -1,9 +1,10 @@
 // The top-10 update at the end of a game: operations of the game window.
 #include <cmath>
 
+#include "files/Items.h"
+#include "files/Replace.h"
 #include "game/App.h"
 #include "game/GameWindow.h"
-#include "game/Items.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreWindow.h"
 
@@ -50,7 +51,7 @@ void GameWindow::SchrijfScores() {
                       vbExclamation, "HOOGSTE SCORES");
         return;
     }
-    if (!WriteScoreFileAtomic(path, scores, scoresGelezen == ScoreFileState::Garbled)) {
+    if (!ReplaceFile(path, FormatScoreFile(scores), {.keepOriginal = scoresGelezen == ScoreFileState::Garbled})) {
         scores = scoresVoorInvoegen;
         app.ui.MsgBox("De hoogste scores konden niet bewaard worden in het bestand '" + var.strScorebestand + "'." +
                           crlf + crlf + "Kijk of de map Data naast het programma bestaat en of je in die map en in dat bestand mag schrijven.",

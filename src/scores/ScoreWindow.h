@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/GameWindow.h"
 #include "game/Spelvariant.h"
 #include "game/Ui.h"
+#include "scores/ScoreTypes.h"
 
 namespace zarvel {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "game/Files.h"
-#include "game/Items.h"
+#include "files/Files.h"
+#include "files/Items.h"
 
 namespace zarvel {
 

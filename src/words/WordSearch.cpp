@@ -2,7 +2,7 @@
 // the check of a guess. Operations of the game window.
 #include "game/App.h"
 #include "game/GameWindow.h"
-#include "game/Items.h"
+#include "files/Items.h"
 #include "words/WordList.h"
 
 namespace zarvel {

@@ -5,9 +5,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,33 +16,27 @@
 #include "QtFixture.h"
 #include "qt/Audio.h"
 #include "scores/ScoreFile.h"
+#include "support/FileHelpers.h"
+#include "support/Within.h"
 
 using namespace zarvel;
+using zarvel::testing::readBytes;
+using zarvel::testing::writeBytes;
 namespace fs = std::filesystem;
 
 namespace {
 
 enum class Breakage { Missing, Empty, Garbage };
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
 void breakFile(const fs::path& p, Breakage b) {
     switch (b) {
     case Breakage::Missing: fs::remove(p); break;
-    case Breakage::Empty: writeAll(p, ""); break;
+    case Breakage::Empty: writeBytes(p, ""); break;
     case Breakage::Garbage: {
         std::mt19937 bytes(static_cast<unsigned>(p.string().size()));
         std::string junk(4096, '\0');
         for (char& c : junk) c = static_cast<char>(bytes());
-        writeAll(p, junk);
+        writeBytes(p, junk);
         break;
     }
     }
@@ -183,13 +176,13 @@ private slots:
             for (int r = 1; r <= 10; ++r) t[std::size_t(r)] = {"Oud " + std::to_string(r), "G", double(110 - 10 * r)};
             return t;
         }();
-        writeAll(p.root / "Data" / "scores4.dat", FormatScoreFile(before));
+        writeBytes(p.root / "Data" / "scores4.dat", FormatScoreFile(before));
         std::string wholeList;
         for (const QString& f : files) {
-            if (f.endsWith(".txt")) wholeList = readAll(p.root / f.toStdString());
+            if (f.endsWith(".txt")) wholeList = readBytes(p.root / f.toStdString());
             breakFile(p.root / f.toStdString(), breakage);
         }
-        const std::string brokenScores = readAll(p.root / "Data" / "scores4.dat");
+        const std::string brokenScores = readBytes(p.root / "Data" / "scores4.dat");
 
         p.start();
         QVERIFY(p.app->current());
@@ -210,7 +203,7 @@ private slots:
                      qPrintable(p.reports()[0].text));
             QVERIFY(!p.window().woordZoektocht());
             QVERIFY(p.window().cmdStart.offered() || p.window().cmd10Nummers.offered());
-            writeAll(p.root / "Data" / "woorden5klein.txt", wholeList);
+            writeBytes(p.root / "Data" / "woorden5klein.txt", wholeList);
         }
         playToTheEnd(p);
         QVERIFY2(over(p.window()), "the game never ended");
@@ -232,7 +225,7 @@ private slots:
             for (std::size_t r = 10; r > at; --r) expected[r] = expected[r - 1];
             expected[at] = {"Anna", "G", points};
         }
-        QCOMPARE(readAll(p.root / "Data" / "scores4.dat"), FormatScoreFile(expected));
+        QCOMPARE(readBytes(p.root / "Data" / "scores4.dat"), FormatScoreFile(expected));
         QCOMPARE(fs::exists(p.root / "Data" / "scores4.dat.bak"), !read.clean);
 
         // The music player stays usable, whether it can play or not.
@@ -267,14 +260,17 @@ private slots:
         if (what == "pipe") QCOMPARE(::mkfifo(scores.c_str(), 0644), 0);
         if (what == "folder") fs::create_directory(scores);
         if (what == "read-only") {
-            writeAll(scores, old);
+            writeBytes(scores, old);
             fs::permissions(scores, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         }
         p.start();
         // The score window opens at once and lists what it could read.
         p.act([](GameWindow& g) { g.mnuScoresClick(); });
         QVERIFY(p.app->scoreWindow(4).visible);
-        playToTheEnd(p);
+        // A whole game takes a few seconds; a pipe that made it wait is let go.
+        QVERIFY2(zarvel::testing::returnsWithin(std::chrono::seconds(60), [&p] { playToTheEnd(p); },
+                                                [&scores] { zarvel::testing::releasePipe(scores.string()); }),
+                 "the game waited on what stands at the score file's place");
         QVERIFY2(over(p.window()), "the game never ended");
 
         QCOMPARE(p.reports().size(), std::size_t(1));
@@ -285,11 +281,9 @@ private slots:
         QCOMPARE(p.app->scoreWindow(4).lstScores, ListLines(p.window().scores));
         if (what == "pipe") QVERIFY(fs::is_fifo(scores));
         if (what == "folder") QVERIFY(fs::is_directory(scores));
-        if (what == "read-only") QCOMPARE(readAll(scores), old);
-        std::vector<std::string> names;
-        for (const auto& f : fs::directory_iterator(p.root / "Data"))
-            if (f.path().filename().string().rfind("scores4", 0) == 0) names.push_back(f.path().filename().string());
-        QCOMPARE(names, std::vector<std::string>{"scores4.dat"});
+        if (what == "read-only") QCOMPARE(readBytes(scores), old);
+        // Nothing kept aside and no temporary file.
+        QCOMPARE(zarvel::testing::namesIn(p.root / "Data", "scores4"), std::vector<std::string>{"scores4.dat"});
 
         p.boxes.names.push_back(QStringLiteral("Bram"));
         p.act([](GameWindow& g) { g.mnuNieuwClick(); });

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "files/Replace.h"
 #include "scores/ScoreFile.h"
 #include "support/GameFixture.h"
+#include "support/Seam.h"
 
 namespace zarvel {
 namespace {
@@ -32,14 +34,7 @@ struct Crash {
     std::size_t kept = std::string::npos;
 };
 
-// Sets the seam for one write and always takes it away again.
-class AtEveryStep {
-public:
-    explicit AtEveryStep(std::function<StepOutcome(WriteStep, const std::string&)> hook) {
-        writeStepHook = std::move(hook);
-    }
-    ~AtEveryStep() { writeStepHook = nullptr; }
-};
+using AtEveryStep = testing::Seam<decltype(writeStepHook)>;
 
 std::string stepName(WriteStep s) {
     switch (s) {
@@ -70,12 +65,12 @@ TEST(CrashSafeWrite, TheFileIsTheOldOrTheNewWholeFileWhereverTheWriteStops) {
             const std::string path = (tmp.path / "scores4.dat").string();
             if (hadFile) writeBytes(path, oldBytes);
             {
-                AtEveryStep die([&crash](WriteStep step, const std::string& temp) {
+                AtEveryStep die(writeStepHook, [&crash](WriteStep step, const std::string& temp) {
                     if (step != crash.step) return StepOutcome::Go;
                     if (crash.kept != std::string::npos) fs::resize_file(temp, crash.kept);
                     return StepOutcome::Die;
                 });
-                EXPECT_FALSE(WriteScoreFileAtomic(path, table(300)));
+                EXPECT_FALSE(ReplaceFile(path, FormatScoreFile(table(300))));
             }
 
             // What the next run of the program finds.
@@ -93,7 +88,7 @@ TEST(CrashSafeWrite, TheFileIsTheOldOrTheNewWholeFileWhereverTheWriteStops) {
             EXPECT_TRUE(r.read.clean);
 
             // The next game end writes whatever the dead one left behind.
-            EXPECT_TRUE(WriteScoreFileAtomic(path, table(400)));
+            EXPECT_TRUE(ReplaceFile(path, FormatScoreFile(table(400))));
             EXPECT_EQ(readBytes(path), FormatScoreFile(table(400)));
         }
     }
@@ -123,7 +118,7 @@ TEST_F(CrashAtGameEnd, TheOriginalOfAGarbledFileSurvivesEveryStop) {
             w.VoegScoreIn();
             int steps = 0;
             {
-                AtEveryStep stop([&](WriteStep, const std::string&) {
+                AtEveryStep stop(writeStepHook, [&](WriteStep, const std::string&) {
                     if (++steps < stopAt) return StepOutcome::Go;
                     if (steps > stopAt) return StepOutcome::Go;
                     return dies ? StepOutcome::Die : StepOutcome::Fail;

@@ -26,7 +26,7 @@
 
 #include "game/App.h"
 #include "game/GameWindow.h"
-#include "game/Items.h"
+#include "files/Items.h"
 #include "scores/ScoreFile.h"
 #include "support/FakeUi.h"
 #include "support/GameFixture.h"

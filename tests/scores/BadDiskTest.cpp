@@ -12,10 +12,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "game/Files.h"
+#include "files/Files.h"
+#include "files/Replace.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreFixture.h"
 #include "support/GameFixture.h"
+#include "support/Seam.h"
 #include "support/Within.h"
 
 namespace zarvel {
@@ -32,21 +34,13 @@ struct stat statOf(const fs::path& p) {
     return st;
 }
 
-// Sets the read seam for one test and always takes it away again.
-class FailRead {
-public:
-    explicit FailRead(std::function<bool(std::size_t)> hook) { readStepHook = std::move(hook); }
-    ~FailRead() { readStepHook = nullptr; }
-};
-
 class BadDisk : public testing::ScoreUpdate {
 protected:
-    const std::string records = "\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n";
-
     // The update of a game of these points, which must end within seconds.
     void updateWithin(int points) {
-        testing::finishesWithin(std::chrono::seconds(5), [&] { update(points); },
-                                [this] { testing::releasePipe(scorePath(1).string()); });
+        EXPECT_TRUE(testing::returnsWithin(std::chrono::seconds(5), [&] { update(points); },
+                                           [this] { testing::releasePipe(scorePath(1).string()); }))
+            << "the game end waited on what stands at the score file's place";
     }
 };
 
@@ -62,7 +56,7 @@ TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
         {"a folder in its place", [](const fs::path& p) { fs::create_directory(p); }, {}},
         {"a pipe in its place", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, {}},
         {"a link that goes round", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }, {}},
-        {"a file that may not be opened", [this](const fs::path& p) { writeBytes(p, records); },
+        {"a read that fails at its first byte", [this](const fs::path& p) { writeBytes(p, records); },
          [](std::size_t) { return false; }},
         {"a read that fails part-way", [this](const fs::path& p) { writeBytes(p, records); },
          [](std::size_t soFar) { return soFar == 0; }},
@@ -78,7 +72,7 @@ TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
         const ScoreTable table = tableOf({300, 200});
         w->scores = table;
         {
-            FailRead fail(c.readStep);
+            const testing::Seam failing(readStepHook, c.readStep);
             updateWithin(500);
         }
         const struct stat after = statOf(path);
@@ -99,8 +93,9 @@ TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
 }
 
 // A file far longer than any score file is read no further than ten records
-// can reach: the game does not wait, and it counts as garbled, so it is moved
-// aside (never copied) and the new table takes its place.
+// can reach: the game does not wait, and it counts as garbled, so its
+// original is kept under a name of its own (a second link to it, never a
+// copy) and the new table takes its place.
 TEST_F(BadDisk, AHugeFileIsReadOnlyAsFarAsAScoreFileReaches) {
     const fs::path path = scorePath(1);
     writeBytes(path, records);
@@ -158,16 +153,15 @@ TEST_F(BadDisk, AScoreFileIsReadAsFarAsTheGameCanWriteIt) {
 // Every garbled file is kept under a name of its own: the original kept from
 // one game is never overwritten by the next.
 TEST_F(BadDisk, EachGarbledOriginalIsKeptUnderANewName) {
-    const std::vector<std::string> garbled{"\"Anna\",\"G\",80\r\n\"kapot", "\"Bert\",\"M\",40\r\n\x01\x02 rommel"};
+    const std::vector<std::string> files{garbled, "\"Bert\",\"M\",40\r\n\x01\x02 rommel"};
     const fs::path path = scorePath(1);
-    std::vector<std::string> keptNames;
-    for (const std::string& bytes : garbled) {
+    for (const std::string& bytes : files) {
         writeBytes(path, bytes);
         update(10);
         EXPECT_EQ(ui.messages().size(), 0u);
     }
-    EXPECT_EQ(readBytes(path.string() + ".bak"), garbled[0]);
-    EXPECT_EQ(readBytes(path.string() + ".bak2"), garbled[1]);
+    EXPECT_EQ(readBytes(path.string() + ".bak"), files[0]);
+    EXPECT_EQ(readBytes(path.string() + ".bak2"), files[1]);
     ScoreTable onDisk{};
     EXPECT_TRUE(ParseScoreFile(readBytes(path), onDisk).clean);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/GameWindow.h"
+#include "scores/ScoreTypes.h"
 #include "support/GameFixture.h"
 
 namespace zarvel {
@@ -20,6 +21,9 @@ namespace testing {
 class ScoreUpdate : public GameTest {
 protected:
     GameWindow* w = nullptr;
+    // Two records as the game writes them, and a file it did not write whole.
+    const std::string records = "\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n";
+    const std::string garbled = "\"Anna\",\"G\",80\r\n\"kapot";
     void SetUp() override { w = &open(1, "Nieuw"); }
 
     // The update the end of a game makes, for a game of these points.

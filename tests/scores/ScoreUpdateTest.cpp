@@ -7,9 +7,11 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "files/Replace.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreFixture.h"
 #include "support/GameFixture.h"
+#include "support/Seam.h"
 
 namespace zarvel {
 namespace {
@@ -146,10 +148,11 @@ TEST_F(ScoreUpdate, AMissingDataFolderIsReportedAndTheGameGoesOn) {
 TEST_F(ScoreUpdate, AFailedWriteStoresNoRecordTwiceLater) {
     writeBytes(scorePath(1), "\"Anna\",\"G\",80\r\n\"Bert\",\"M\",40\r\n");
     const std::string before = readBytes(scorePath(1));
-    writeStepHook = [](WriteStep, const std::string&) { return StepOutcome::Fail; };
     w->lblSpeler.caption = "Eerste";
-    update(120);
-    writeStepHook = nullptr;
+    {
+        const testing::Seam failing(writeStepHook, {[](WriteStep, const std::string&) { return StepOutcome::Fail; }});
+        update(120);
+    }
     ASSERT_EQ(ui.messages().size(), 1u);
     ASSERT_EQ(readBytes(scorePath(1)), before);
     ScoreTable onDisk{};

@@ -24,6 +24,7 @@
 #include "game/App.h"
 #include "game/GameWindow.h"
 #include "support/FakeUi.h"
+#include "support/FileHelpers.h"
 #include "support/ScriptedRandom.h"
 
 namespace zarvel::testing {
@@ -41,25 +42,6 @@ inline void expectFreshDeal(const GameWindow& w) {
     for (int n = 1; n <= 25; ++n) oneTo25.insert(std::to_string(n));
     EXPECT_EQ(numbers, oneTo25);
     EXPECT_FALSE(w.blnVolleRij);
-}
-
-inline std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
-
-// The names in a folder that begin with prefix, sorted.
-inline std::vector<std::string> namesIn(const fs::path& folder, const std::string& prefix = "") {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().filename().string().rfind(prefix, 0) == 0) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 class TempFolder {

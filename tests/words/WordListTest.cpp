@@ -191,8 +191,9 @@ TEST_F(WordDraw, AMissingListIsNamedAndTheGameStaysUsable) {
         ui.clear();
         GameWindow& w = open(1);
         openCard(w);
-        testing::finishesWithin(std::chrono::seconds(5), [&w] { w.cmdStartClick(); },
-                                [this] { testing::releasePipe(dataPath("woorden3.txt").string()); });
+        EXPECT_TRUE(testing::returnsWithin(std::chrono::seconds(5), [&w] { w.cmdStartClick(); },
+                                           [this] { testing::releasePipe(dataPath("woorden3.txt").string()); }))
+            << "the word search waited on what stands in the list's place";
         ASSERT_FALSE(ui.messages().empty());
         EXPECT_NE(ui.messages().back().text.find("woorden3.txt"), std::string::npos);
         EXPECT_FALSE(w.woordZoektocht());

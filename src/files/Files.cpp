@@ -1,31 +1,20 @@
-#include "game/Files.h"
+#include "files/Files.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "files/Fd.h"
 
 namespace zarvel {
 
 std::function<bool(std::size_t)> readStepHook;
 
 namespace {
-
-// Closes the descriptor on every way out.
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 bool failsAt(std::size_t bytesSoFar) { return readStepHook && !readStepHook(bytesSoFar); }
 
@@ -38,7 +27,7 @@ FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::str
     do opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (opened < 0 && errno == EINTR);
     const Fd fd(opened);
-    if (fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+    if (!fd.open()) return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileStatus::Unreadable;
     if (failsAt(0)) return FileStatus::Unreadable;
@@ -61,6 +50,25 @@ FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::str
     buf.resize(tooLong ? maxBytes : done);
     bytes = std::move(buf);
     return tooLong ? FileStatus::TooLong : FileStatus::Ok;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string FileBehindLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::string to(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), to.data(), to.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= to.size()) return {};
+        to.resize(static_cast<std::size_t>(n));
+        path = to.front() == '/' ? to : FolderOf(path) + "/" + to;
+    }
+    return {};
 }
 
 } // namespace zarvel

@@ -24,4 +24,10 @@ FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::str
 // that point as a bad disk would. The program never sets it.
 extern std::function<bool(std::size_t bytesSoFar)> readStepHook;
 
+// The folder a path names a file in ("." for a bare name).
+std::string FolderOf(const std::string& path);
+// The file a path stands for: symbolic links followed to the file they point
+// to, which need not exist yet. Empty when the links go round.
+std::string FileBehindLinks(std::string path);
+
 } // namespace zarvel

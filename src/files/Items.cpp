@@ -1,4 +1,4 @@
-#include "game/Items.h"
+#include "files/Items.h"
 
 #include <array>
 #include <cstdint>

@@ -9,12 +9,12 @@
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-#include "game/Files.h"
+#include "files/Files.h"
 #include "support/GameFixture.h"
+#include "support/OrdinaryUser.h"
 #include "support/Within.h"
 
 namespace zarvel {
@@ -29,27 +29,18 @@ namespace {
 namespace fs = std::filesystem;
 using testing::writeBytes;
 
-// What a user without rights to the file gets: the superuser reads it in a
-// child that has given up its rights; anyone else takes away their own.
+// What a user without rights to the file gets.
 FileStatus readWithoutRights(const fs::path& p) {
-    if (::geteuid() != 0) {
-        fs::permissions(p, fs::perms::none);
-        std::string bytes;
-        return ReadFileBytes(p.string(), 100, bytes);
-    }
     fs::permissions(p.parent_path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     ::chmod(p.c_str(), 0600);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    if (::geteuid() != 0) fs::permissions(p, fs::perms::none);
+    const int status = testing::asOrdinaryUser([&p] {
         std::string bytes;
-        ::_exit(static_cast<int>(ReadFileBytes(p.string(), 100, bytes)));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 99) << "could not give up the rights";
-    return static_cast<FileStatus>(WEXITSTATUS(status));
+        return static_cast<int>(ReadFileBytes(p.string(), 100, bytes));
+    });
+    EXPECT_GE(status, 0);
+    EXPECT_NE(status, 99) << "could not give up the rights";
+    return static_cast<FileStatus>(status);
 }
 
 TEST(ReadFile, OnlyARegularFileIsReadAndNoFurtherThanTheBound) {
@@ -84,9 +75,10 @@ TEST(ReadFile, OnlyARegularFileIsReadAndNoFurtherThanTheBound) {
         const fs::path p = *c.below ? made / c.below : made;
         std::string bytes = "iets";
         FileStatus status = FileStatus::Ok;
-        testing::finishesWithin(
+        EXPECT_TRUE(testing::returnsWithin(
             std::chrono::seconds(5), [&] { status = ReadFileBytes(p.string(), 100, bytes); },
-            [&p] { testing::releasePipe(p.string()); });
+            [&p] { testing::releasePipe(p.string()); }))
+            << "the read waited";
         EXPECT_EQ(status, c.status);
         EXPECT_EQ(bytes, c.bytes);
     }
