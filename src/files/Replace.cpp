@@ -1,10 +1,13 @@
 #include "files/Replace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "files/Fd.h"
 #include "files/Files.h"
@@ -14,6 +17,11 @@ namespace zarvel {
 std::function<StepOutcome(WriteStep, const std::string&)> writeStepHook;
 
 namespace {
+
+std::string fileName(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 // The player may write the file: it has a write permission (the superuser
 // passes every other check) and this process has the right to use it.
@@ -58,11 +66,42 @@ bool syncFolder(const std::string& folder) {
     return dir.open() && ::fsync(dir.get()) == 0;
 }
 
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 bool sameFile(const std::string& a, const std::string& b) {
     struct stat sa {}, sb {};
-    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+    return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sameFile(sa, sb);
 }
+
+// The names in the target's folder that are the target's name followed by
+// one of the given kinds of ending.
+template <class Fits>
+std::vector<std::string> namesBeside(const std::string& target, Fits&& fits) {
+    std::vector<std::string> out;
+    const std::string base = fileName(target);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > base.size() && name.compare(0, base.size(), base) == 0 && fits(name.substr(base.size())))
+            out.push_back(it->path().string());
+    }
+    return out;
+}
+
+const std::string tempEnding = ".tmp.";
+constexpr std::size_t tempRandom = 6;
+
+bool isTempEnding(const std::string& ending) {
+    return ending.size() == tempEnding.size() + tempRandom && ending.compare(0, tempEnding.size(), tempEnding) == 0;
+}
+
+bool isKeptEnding(const std::string& ending) {
+    if (ending.compare(0, 4, ".bak") != 0) return false;
+    for (std::size_t i = 4; i < ending.size(); ++i)
+        if (ending[i] < '0' || ending[i] > '9') return false;
+    return true;
+}
+
 
 // The original kept aside under a name of its own, a second link to it, so
 // nothing is copied and no earlier kept file is ever overwritten. Empty when
@@ -86,9 +125,12 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, const Replac
     if (!existed && errno != ENOENT) return false;
     if (existed && (!S_ISREG(old.st_mode) || !mayWrite(target, old))) return false;
 
+    if (options.exclusive)
+        for (const std::string& left : namesBeside(target, isTempEnding)) ::unlink(left.c_str());
+
     // A name no other file has, opened only when it is new: nothing that
     // stands beside the target can be written through.
-    std::string tmp = target + ".tmp.XXXXXX";
+    std::string tmp = target + tempEnding + "XXXXXX";
     Fd fd(::mkostemp(tmp.data(), O_CLOEXEC));
     if (!fd.open()) return false;
 
@@ -108,8 +150,15 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, const Replac
     // kept name is on disk before the original's own name is given away.
     std::string kept;
     if (ok && options.keepOriginal && existed) {
-        kept = keepAside(target);
-        ok = !kept.empty() && syncFolder(FolderOf(target)) && passes(WriteStep::Kept);
+        const auto earlier = namesBeside(target, isKeptEnding);
+        const bool keptBefore = std::any_of(earlier.begin(), earlier.end(), [&](const std::string& name) {
+            struct stat st {};
+            return ::lstat(name.c_str(), &st) == 0 && sameFile(st, old);
+        });
+        if (!keptBefore) {
+            kept = keepAside(target);
+            ok = !kept.empty() && syncFolder(FolderOf(target)) && passes(WriteStep::Kept);
+        }
     }
     ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0 && passes(WriteStep::Renamed);
     if (died) return false;

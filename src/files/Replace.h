@@ -11,7 +11,11 @@ struct ReplaceOptions {
     // or "NAME.bak2", "NAME.bak3"... when an earlier one is there, which is
     // never overwritten. It is not copied: the kept name is a second link to
     // it. On a disk without links it cannot be kept, and is not replaced.
+    // An original that already has such a name is not kept again.
     bool keepOriginal = false;
+    // The caller holds the file's lock (FileLock): no other write can be
+    // under way, so the temporary files of writes that died go.
+    bool exclusive = false;
 };
 
 // Writes bytes as the file at path so that the file on disk is always either

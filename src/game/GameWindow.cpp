@@ -184,10 +184,7 @@ void GameWindow::ControleerBonus() {
 void GameWindow::ControleerEinde() {
     if (intBeurt <= varAantalBeurten) return;
     lblBeurt.caption = std::to_string(varAantalBeurten);
-    LeesScores();
-    VoegScoreIn();
-    SchrijfScores();
-    LeesScores();
+    BewaarScore();
     app.ui.PlaySoundAsync(app.places.inProgram("Geluid", "applaus2.wav"));
     const std::string crlf = "\r\n";
     app.ui.MsgBox("Je totaalscore is " + std::to_string(intPunten) + " punten !" + crlf + crlf +

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/FileLock.h"
 #include "game/Controls.h"
 #include "game/Spelvariant.h"
 #include "scores/ScoreTypes.h"
@@ -106,6 +107,12 @@ public:
     // be read at all is never replaced.
     ScoreFileState scoresGelezen = ScoreFileState::Clean;
 
+    // Held by one game end from its reading of the score file to its
+    // writing: another copy of the game ending at the same time would
+    // otherwise insert into the same old table, and the later write drop
+    // the other's record.
+    FileLock scoreLock;
+
     // A short word list is reported once per window, not at every word.
     bool woordenlijstGemeld = false;
 
@@ -161,6 +168,9 @@ public:
     void NummersVerdelen();
 
     // ---------------------------------------------------------------- 4: scores
+    // The finished game into the top 10: LeesScores, VoegScoreIn and
+    // SchrijfScores under the score file's lock, then LeesScores again.
+    void BewaarScore();
     void LeesScores();
     void SchrijfScores();
     void VoegScoreIn();
@@ -178,6 +188,7 @@ private:
     void GeenWoordGevonden();
     void EindeZoektocht(const std::string& tekst, int stijl, const std::string& titel, bool gevonden);
     void MaakInvoerLeeg();
+    void ScoreNietBewaard();
     std::array<Label*, 9> informatieLabels();
 };
 

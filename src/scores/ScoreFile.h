@@ -1,6 +1,7 @@
 #pragma once
 // The score file: ten records of a quoted name, a quoted level letter and a
 // bare whole score, each line ended by CR LF, in Windows-1252.
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -52,5 +53,9 @@ struct ScoreFileRead {
 ScoreFileRead ReadScoreTable(const std::string& path, ScoreTable& table);
 // The ten list lines of ranks 1 to 10.
 std::vector<std::string> ListLines(const ScoreTable& table);
+
+// How long a game end waits for another copy of the game to finish storing
+// its own, before it gives up rather than freeze the game.
+inline constexpr std::chrono::milliseconds scoreLockWait{2000};
 
 } // namespace zarvel

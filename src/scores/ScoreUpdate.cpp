@@ -16,6 +16,15 @@ std::string scorePath(const GameWindow& w) {
 }
 } // namespace
 
+void GameWindow::BewaarScore() {
+    scoreLock = FileLock(scorePath(*this), scoreLockWait);
+    LeesScores();
+    VoegScoreIn();
+    SchrijfScores();
+    scoreLock = FileLock();
+    LeesScores();
+}
+
 void GameWindow::LeesScores() {
     ScoreWindow& sw = app.scoreWindow(var.intNummer);
     sw.EnsureLoaded();
@@ -38,25 +47,35 @@ void GameWindow::VoegScoreIn() {
 }
 
 void GameWindow::SchrijfScores() {
-    const std::string path = scorePath(*this);
-    const std::string crlf = "\r\n";
     // A file that is there but could not be read may hold every record the
     // player had: it is never replaced. One that did not read cleanly is
     // only replaced once it is kept aside.
     if (scoresGelezen == ScoreFileState::Unreadable) {
         scores = scoresVoorInvoegen;
+        const std::string crlf = "\r\n";
         app.ui.MsgBox("De hoogste scores konden niet gelezen worden uit het bestand '" + var.strScorebestand +
                           "', dus je score is niet bewaard." + crlf + crlf +
                           "Kijk of dat bestand in de map Data naast het programma een gewoon bestand is dat je mag lezen.",
                       vbExclamation, "HOOGSTE SCORES");
         return;
     }
-    if (!ReplaceFile(path, FormatScoreFile(scores), {.keepOriginal = scoresGelezen == ScoreFileState::Garbled})) {
-        scores = scoresVoorInvoegen;
-        app.ui.MsgBox("De hoogste scores konden niet bewaard worden in het bestand '" + var.strScorebestand + "'." +
-                          crlf + crlf + "Kijk of de map Data naast het programma bestaat en of je in die map en in dat bestand mag schrijven.",
-                      vbExclamation, "HOOGSTE SCORES");
-    }
+    // Another copy of the game that keeps the lock (one that hangs) is not
+    // waited for any longer: this game's score is not stored.
+    const FileLock::State lock = scoreLock.state();
+    if (lock == FileLock::State::Busy ||
+        !ReplaceFile(scorePath(*this), FormatScoreFile(scores),
+                     {.keepOriginal = scoresGelezen == ScoreFileState::Garbled,
+                      .exclusive = lock == FileLock::State::Held}))
+        ScoreNietBewaard();
+}
+
+// The table goes back to what the file holds, and the player is told.
+void GameWindow::ScoreNietBewaard() {
+    scores = scoresVoorInvoegen;
+    const std::string crlf = "\r\n";
+    app.ui.MsgBox("De hoogste scores konden niet bewaard worden in het bestand '" + var.strScorebestand + "'." +
+                      crlf + crlf + "Kijk of de map Data naast het programma bestaat en of je in die map en in dat bestand mag schrijven.",
+                  vbExclamation, "HOOGSTE SCORES");
 }
 
 } // namespace zarvel

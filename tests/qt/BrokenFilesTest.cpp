@@ -60,7 +60,7 @@ struct RealProgram {
         for (const char* folder : {"Data", "Beeld", "Geluid"}) {
             fs::create_directories(root / folder);
             for (const auto& f : fs::directory_iterator(fs::path(ZARVEL_GAME_DIR) / folder))
-                if (f.path().extension() != ".dat" && f.path().extension() != ".bak")
+                if (f.path().extension() != ".dat" && f.path().extension() != ".bak" && f.path().extension() != ".lock")
                     fs::copy_file(f.path(), root / folder / f.path().filename());
         }
     }
@@ -282,8 +282,10 @@ private slots:
         if (what == "pipe") QVERIFY(fs::is_fifo(scores));
         if (what == "folder") QVERIFY(fs::is_directory(scores));
         if (what == "read-only") QCOMPARE(readBytes(scores), old);
-        // Nothing kept aside and no temporary file.
-        QCOMPARE(zarvel::testing::namesIn(p.root / "Data", "scores4"), std::vector<std::string>{"scores4.dat"});
+        // Nothing kept aside and no temporary file; the lock of the game end
+        // stays beside it.
+        QCOMPARE(zarvel::testing::namesIn(p.root / "Data", "scores4"),
+                 (std::vector<std::string>{"scores4.dat", "scores4.dat.lock"}));
 
         p.boxes.names.push_back(QStringLiteral("Bram"));
         p.act([](GameWindow& g) { g.mnuNieuwClick(); });

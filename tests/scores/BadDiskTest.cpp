@@ -67,7 +67,7 @@ TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
         fs::remove_all(path);
         c.make(path);
         const struct stat before = statOf(path);
-        const std::vector<std::string> filesBefore = testing::namesIn(dataPath(""));
+        const std::vector<std::string> filesBefore = besideScores();
         ui.clear();
         const ScoreTable table = tableOf({300, 200});
         w->scores = table;
@@ -81,7 +81,7 @@ TEST_F(BadDisk, AFileThatCannotBeReadWholeIsNeverReplaced) {
         if (S_ISREG(after.st_mode)) {
             EXPECT_EQ(readBytes(path), records);
         }
-        EXPECT_EQ(testing::namesIn(dataPath("")), filesBefore) << "nothing kept aside, no temporary file left";
+        EXPECT_EQ(besideScores(), filesBefore) << "nothing kept aside, no temporary file left";
         EXPECT_EQ(w->scores, table) << "the game did not enter";
         EXPECT_EQ(app().scoreWindow(1).lstScores, ListLines(table));
         ASSERT_EQ(ui.messages().size(), 1u);
@@ -201,8 +201,8 @@ TEST_F(BadDisk, TheNewFileKeepsWhatThePlayerSetUp) {
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(readBytes(elsewhere), FormatScoreFile(w->scores));
     EXPECT_EQ(w->scores[1].strNaam, "Nieuw");
-    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.parent_path()), fs::directory_iterator()), 1)
-        << "no temporary file left beside it";
+    EXPECT_EQ(testing::namesIn(elsewhere.parent_path()), (std::vector<std::string>{"top10.dat", "top10.dat.lock"}))
+        << "no temporary file left beside it, the lock beside the file itself";
 
     // Read-only: left as it is, the game not entered, and the player told.
     fs::remove(path);

@@ -30,10 +30,14 @@ protected:
     void update(int points, bool moeilijk = false) {
         w->txtScore.text = std::to_string(points);
         w->txtNiveau.text = moeilijk ? "1" : "0";
-        w->LeesScores();
-        w->VoegScoreIn();
-        w->SchrijfScores();
-        w->LeesScores();
+        w->BewaarScore();
+    }
+    // What stands beside the score file of variant 1, its own name included,
+    // but for the lock file that stays there once a game has ended.
+    std::vector<std::string> besideScores() const {
+        std::vector<std::string> names = namesIn(dataPath(""), "scores1.dat");
+        std::erase(names, "scores1.dat.lock");
+        return names;
     }
     static ScoreTable tableOf(const std::vector<double>& scores) {
         ScoreTable t{};
