@@ -34,7 +34,7 @@ FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::str
 
     // One byte past the bound tells a longer file from one that fills it.
     // The size on disk is only where to start: a file may grow meanwhile.
-    const std::size_t limit = maxBytes + 1;
+    const std::size_t limit = maxBytes == SIZE_MAX ? SIZE_MAX : maxBytes + 1;
     std::string buf(std::min(limit, static_cast<std::size_t>(st.st_size) + 1), '\0');
     std::size_t done = 0;
     while (done < limit) {

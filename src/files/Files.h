@@ -15,7 +15,8 @@ enum class FileStatus {
     TooLong,    // a regular file longer than the bound: bytes holds its start
 };
 
-// Reads the file at path into bytes, at most maxBytes of it.
+// Reads the file at path into bytes, at most maxBytes of it (SIZE_MAX: no
+// bound).
 FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes);
 
 // A seam for tests that make a read fail where no disk fails on cue: when

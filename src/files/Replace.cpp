@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -15,13 +16,54 @@
 namespace zarvel {
 
 std::function<StepOutcome(WriteStep, const std::string&)> writeStepHook;
+std::function<int(DiskCall)> diskCallHook;
 
 namespace {
+
+template <class Call>
+int onDisk(DiskCall which, Call&& call) {
+    if (diskCallHook) {
+        if (const int refusal = diskCallHook(which)) {
+            errno = refusal;
+            return -1;
+        }
+    }
+    return call();
+}
+
+// The disk cannot store this owner or mode (FAT, exFAT, many shares), or
+// the process may not give it: the copy is left out and the write goes on.
+bool refusedAttribute(int err) {
+    return err == EPERM || err == ENOSYS || err == EOPNOTSUPP
+#if ENOTSUP != EOPNOTSUPP
+           || err == ENOTSUP
+#endif
+        ;
+}
+
+// The disk makes no second name for a file (FAT, exFAT, many shares).
+bool noLinksHere(int err) {
+    return err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == EXDEV || err == EMLINK;
+}
 
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// The steps of one write as a test's seam sees them.
+class Steps {
+public:
+    bool passes(WriteStep step, const std::string& file) {
+        const StepOutcome o = writeStepHook ? writeStepHook(step, file) : StepOutcome::Go;
+        died_ = died_ || o == StepOutcome::Die;
+        return o == StepOutcome::Go;
+    }
+    bool died() const { return died_; }
+
+private:
+    bool died_ = false;
+};
 
 // The player may write the file: it has a write permission (the superuser
 // passes every other check) and this process has the right to use it.
@@ -31,22 +73,17 @@ bool mayWrite(const std::string& path, const struct stat& st) {
 }
 
 // The new file gets the old one's owner where this process may give it (else
-// at least its group), then its mode: in that order, as a change of owner
-// clears the set-user and set-group bits.
+// at least its group), then its mode: after the owner and after the write,
+// as both clear the set-user and set-group bits.
 bool takeOver(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Not this process's to give: at least the group, else its own.
-        const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        (void)ignored;
+    if (onDisk(DiskCall::Chown, [&] { return ::fchown(fd, old.st_uid, old.st_gid); }) != 0) {
+        if (!refusedAttribute(errno)) return false;
+        if (onDisk(DiskCall::Chown, [&] { return ::fchown(fd, static_cast<uid_t>(-1), old.st_gid); }) != 0 &&
+            !refusedAttribute(errno))
+            return false;
     }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-// A file of its own, as the process's file mask makes it.
-bool newFileMode(int fd) {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return ::fchmod(fd, 0666 & ~mask) == 0;
+    return onDisk(DiskCall::Chmod, [&] { return ::fchmod(fd, old.st_mode & 07777); }) == 0 ||
+           refusedAttribute(errno);
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -102,17 +139,69 @@ bool isKeptEnding(const std::string& ending) {
     return true;
 }
 
-
-// The original kept aside under a name of its own, a second link to it, so
-// nothing is copied and no earlier kept file is ever overwritten. Empty when
-// it cannot be kept (also on a disk without links).
-std::string keepAside(const std::string& target) {
-    for (int n = 1; n < 1000; ++n) {
-        const std::string name = target + ".bak" + (n == 1 ? "" : std::to_string(n));
-        if (::link(target.c_str(), name.c_str()) == 0) return name;
-        if (errno != EEXIST) return {};
+// A name no other file has, opened only when it is new, so that nothing that
+// stands beside the target can be written through. The kernel gives it the
+// mode less the process's file mask, as any new file of the process.
+Fd createTemp(const std::string& target, mode_t mode, std::string& name) {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+        name = target + tempEnding;
+        for (std::size_t i = 0; i < tempRandom; ++i) name += letters[random() % (sizeof letters - 1)];
+        Fd fd(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (fd.open() || errno != EEXIST) return fd;
     }
     return {};
+}
+
+struct Kept {
+    std::string name; // empty when the original could not be kept
+    bool moved = false; // the original itself went to the kept name
+};
+
+std::string keptName(const std::string& target, int n) {
+    return target + ".bak" + (n == 1 ? "" : std::to_string(n));
+}
+
+// The original kept under a name of its own, never over a file that is
+// there: a second link to it, or on a disk without links the file itself.
+Kept keepAside(const std::string& target) {
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = keptName(target, n);
+        if (onDisk(DiskCall::Link, [&] { return ::link(target.c_str(), name.c_str()); }) == 0) return {name, false};
+        if (errno == EEXIST) continue;
+        if (!noLinksHere(errno)) return {};
+        break;
+    }
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = keptName(target, n);
+        if (onDisk(DiskCall::RenameNoReplace, [&] {
+                return ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
+            }) == 0)
+            return {name, true};
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return {};
+        // A disk that cannot rename without replacing: a name checked free,
+        // which no other write takes meanwhile under the lock.
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0) continue;
+        if (errno != ENOENT) return {};
+        return std::rename(target.c_str(), name.c_str()) == 0 ? Kept{name, true} : Kept{};
+    }
+    return {};
+}
+
+// Puts the original back under its own name when its replacement failed.
+void putBack(const Kept& kept, const std::string& target) {
+    if (kept.name.empty()) return;
+    if (!kept.moved) {
+        if (sameFile(kept.name, target)) ::unlink(kept.name.c_str());
+        return;
+    }
+    if (::renameat2(AT_FDCWD, kept.name.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
+    struct stat st {};
+    if ((errno == EINVAL || errno == ENOSYS) && ::lstat(target.c_str(), &st) != 0 && errno == ENOENT)
+        std::rename(kept.name.c_str(), target.c_str());
 }
 
 } // namespace
@@ -124,32 +213,28 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, const Replac
     const bool existed = ::stat(target.c_str(), &old) == 0;
     if (!existed && errno != ENOENT) return false;
     if (existed && (!S_ISREG(old.st_mode) || !mayWrite(target, old))) return false;
+    const bool keep = options.keepOriginal && existed;
 
     if (options.exclusive)
         for (const std::string& left : namesBeside(target, isTempEnding)) ::unlink(left.c_str());
 
-    // A name no other file has, opened only when it is new: nothing that
-    // stands beside the target can be written through.
-    std::string tmp = target + tempEnding + "XXXXXX";
-    Fd fd(::mkostemp(tmp.data(), O_CLOEXEC));
+    Steps steps;
+    std::string tmp;
+    // An existing file's mode is set once the file is written; until then it
+    // is the owner's alone.
+    Fd fd = createTemp(target, existed ? 0600 : 0666, tmp);
     if (!fd.open()) return false;
 
-    bool died = false;
-    const auto passes = [&](WriteStep step) {
-        const StepOutcome o = writeStepHook ? writeStepHook(step, tmp) : StepOutcome::Go;
-        died = died || o == StepOutcome::Die;
-        return o == StepOutcome::Go;
-    };
-    bool ok = passes(WriteStep::TempCreated);
-    ok = ok && (existed ? takeOver(fd.get(), old) : newFileMode(fd.get()));
-    ok = ok && writeAll(fd.get(), bytes) && passes(WriteStep::Written);
-    ok = ok && ::fsync(fd.get()) == 0 && passes(WriteStep::Synced);
+    bool ok = steps.passes(WriteStep::TempCreated, tmp);
+    ok = ok && writeAll(fd.get(), bytes) && (!existed || takeOver(fd.get(), old)) &&
+         steps.passes(WriteStep::Written, tmp);
+    ok = ok && ::fsync(fd.get()) == 0 && steps.passes(WriteStep::Synced, tmp);
     ok = fd.close() && ok;
-    ok = ok && passes(WriteStep::Closed);
+    ok = ok && steps.passes(WriteStep::Closed, tmp);
     // Only a whole new file on disk lets the original go aside, and the
     // kept name is on disk before the original's own name is given away.
-    std::string kept;
-    if (ok && options.keepOriginal && existed) {
+    Kept kept;
+    if (ok && keep) {
         const auto earlier = namesBeside(target, isKeptEnding);
         const bool keptBefore = std::any_of(earlier.begin(), earlier.end(), [&](const std::string& name) {
             struct stat st {};
@@ -157,14 +242,13 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, const Replac
         });
         if (!keptBefore) {
             kept = keepAside(target);
-            ok = !kept.empty() && syncFolder(FolderOf(target)) && passes(WriteStep::Kept);
+            ok = !kept.name.empty() && syncFolder(FolderOf(target)) && steps.passes(WriteStep::Kept, tmp);
         }
     }
-    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0 && passes(WriteStep::Renamed);
-    if (died) return false;
+    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0 && steps.passes(WriteStep::Renamed, tmp);
+    if (steps.died()) return false;
     if (!ok) {
-        // The original is still under its own name: the kept link goes.
-        if (!kept.empty() && sameFile(kept, target)) ::unlink(kept.c_str());
+        putBack(kept, target);
         ::unlink(tmp.c_str());
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Writing a file whole over the one it replaces, so that a crash or a full
-// disk never costs what it held.
+// Writing a file whole over the one it replaces, so that a crash, a full disk
+// or a disk that stores less than a Linux one never costs what it held.
 #include <functional>
 #include <string>
 
@@ -10,8 +10,8 @@ struct ReplaceOptions {
     // Keep the file it replaces under a name of its own first: "NAME.bak",
     // or "NAME.bak2", "NAME.bak3"... when an earlier one is there, which is
     // never overwritten. It is not copied: the kept name is a second link to
-    // it. On a disk without links it cannot be kept, and is not replaced.
-    // An original that already has such a name is not kept again.
+    // it, or on a disk without links the file itself under its new name. An
+    // original that already has such a name is not kept again.
     bool keepOriginal = false;
     // The caller holds the file's lock (FileLock): no other write can be
     // under way, so the temporary files of writes that died go.
@@ -19,11 +19,12 @@ struct ReplaceOptions {
 };
 
 // Writes bytes as the file at path so that the file on disk is always either
-// the old whole file or the new whole file: a new temporary file beside it,
-// flushed and synced, then renamed over it. A path that is a symbolic link
-// stays one: the file it points to is replaced. The new file keeps the old
-// one's mode (and owner where it may). A file without write permission, or
-// anything else than a regular file, is not replaced.
+// the old whole file or the new whole file: a new file beside it, written,
+// given the old one's owner and mode where the disk takes them, synced, then
+// renamed over it. A new file gets the mode the process's file mask gives. A
+// path that is a symbolic link stays one: the file it points to is replaced.
+// A file without write permission, or anything else than a regular file, is
+// not replaced.
 // Returns false when bytes were not written; the files are then as they were.
 bool ReplaceFile(const std::string& path, const std::string& bytes, const ReplaceOptions& options = {});
 
@@ -36,5 +37,13 @@ enum class StepOutcome { Go, Die, Fail };
 // A seam for tests that stop a write part-way: when set, it is called after
 // each step with the path of the temporary file. The program never sets it.
 extern std::function<StepOutcome(WriteStep, const std::string& filePath)> writeStepHook;
+
+// The calls a disk refuses when it cannot store what they ask.
+enum class DiskCall { Chown, Chmod, Link, RenameNoReplace };
+// A seam for tests that play a disk this machine does not have (a FAT stick,
+// a share without links): when set, it is called before each such call, and
+// an answer other than 0 makes the call fail with that errno. The program
+// never sets it.
+extern std::function<int(DiskCall)> diskCallHook;
 
 } // namespace zarvel

@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <cstdint>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -86,6 +87,14 @@ TEST(ReadFile, OnlyARegularFileIsReadAndNoFurtherThanTheBound) {
     // A device is no file to read, and one that never ends is not read on.
     std::string bytes;
     EXPECT_EQ(ReadFileBytes("/dev/zero", 100, bytes), FileStatus::Unreadable);
+
+    // No bound at all: the whole file, not nothing.
+    {
+        testing::TempFolder tmp;
+        writeBytes(tmp.path / "lijst.txt", "kat\r\nhok\r\n");
+        EXPECT_EQ(ReadFileBytes((tmp.path / "lijst.txt").string(), SIZE_MAX, bytes), FileStatus::Ok);
+        EXPECT_EQ(bytes, "kat\r\nhok\r\n");
+    }
 
     testing::TempFolder tmp;
     writeBytes(tmp.path / "geheim.txt", "kat\r\n");

@@ -1,12 +1,14 @@
 // The score file in the states a real disk can leave it in: there but not
 // readable, a pipe or a folder in its place, far too long, garbled game after
-// game, a link, a mode or an owner the player chose. No record is ever lost,
-// and nothing makes the game wait.
+// game, a link, a mode or an owner the player chose, on a disk that stores no
+// mode and no links. No record is ever lost, and nothing makes the game wait.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -217,6 +219,86 @@ TEST_F(BadDisk, TheNewFileKeepsWhatThePlayerSetUp) {
     EXPECT_EQ(w->scores[1].strNaam, "Anna");
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].text.find("konden niet bewaard worden"), std::string::npos);
+}
+
+// A disk that stores no owner, no mode (a FAT or exFAT stick, many shares)
+// and no second name for a file: every record is still written, and the
+// original of a garbled file is kept under a name of its own that nothing
+// earlier had.
+TEST_F(BadDisk, ADiskWithoutModesOrLinksStillKeepsEveryRecord) {
+    struct Case {
+        const char* what;
+        std::map<DiskCall, int> refusals;
+        std::string before; // the score file, none when empty
+    };
+    const std::map<DiskCall, int> vfat{{DiskCall::Chown, EPERM}, {DiskCall::Chmod, EPERM}, {DiskCall::Link, EPERM}};
+    const std::vector<Case> cases{
+        {"a first file on a FUSE driver", {{DiskCall::Chown, ENOSYS}, {DiskCall::Chmod, ENOSYS}}, ""},
+        {"a driver that cannot change a mode", {{DiskCall::Chown, ENOSYS}, {DiskCall::Chmod, ENOSYS}}, records},
+        {"the kernel's vfat", vfat, records},
+        {"a share without modes", {{DiskCall::Chown, EOPNOTSUPP}, {DiskCall::Chmod, EOPNOTSUPP}}, records},
+        {"a garbled file where links are refused", vfat, garbled},
+        {"a garbled file on a share without links", {{DiskCall::Link, EOPNOTSUPP}}, garbled},
+        {"a garbled file where renames replace or fail",
+         {{DiskCall::Link, EPERM}, {DiskCall::RenameNoReplace, EINVAL}}, garbled},
+    };
+    const fs::path path = scorePath(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& name : testing::namesIn(dataPath(""), "scores1")) fs::remove(dataPath(name));
+        if (!c.before.empty()) writeBytes(path, c.before);
+        // Kept from an earlier game: never overwritten.
+        writeBytes(path.string() + ".bak", "eerder");
+        const ino_t original = c.before.empty() ? 0 : statOf(path).st_ino;
+        w->scores = ScoreTable{};
+        ui.clear();
+        {
+            const testing::Seam refusing(diskCallHook, {[&c](DiskCall call) {
+                const auto it = c.refusals.find(call);
+                return it == c.refusals.end() ? 0 : it->second;
+            }});
+            update(90);
+        }
+        EXPECT_EQ(ui.messages().size(), 0u);
+        EXPECT_EQ(readBytes(path), FormatScoreFile(w->scores));
+        EXPECT_EQ(w->scores[1].strNaam, "Nieuw");
+        EXPECT_EQ(readBytes(path.string() + ".bak"), "eerder");
+        if (c.before == garbled) {
+            EXPECT_EQ(readBytes(path.string() + ".bak2"), garbled);
+            EXPECT_EQ(statOf(path.string() + ".bak2").st_ino, original) << "the original itself, not a copy";
+            EXPECT_EQ(besideScores(), (std::vector<std::string>{"scores1.dat", "scores1.dat.bak", "scores1.dat.bak2"}));
+        } else {
+            EXPECT_EQ(besideScores(), (std::vector<std::string>{"scores1.dat", "scores1.dat.bak"}));
+        }
+    }
+}
+
+// Where links are refused, the original goes to its kept name before the new
+// table takes its place: the program dying between the two leaves it whole
+// there, and a step that fails puts it back.
+TEST_F(BadDisk, WithoutLinksTheOriginalIsWholeUnderOneNameOrTheOther) {
+    const fs::path path = scorePath(1);
+    for (const StepOutcome outcome : {StepOutcome::Die, StepOutcome::Fail}) {
+        SCOPED_TRACE(outcome == StepOutcome::Die ? "died" : "failed");
+        for (const std::string& name : testing::namesIn(dataPath(""), "scores1")) fs::remove(dataPath(name));
+        writeBytes(path, garbled);
+        ui.clear();
+        {
+            const testing::Seam noLinks(diskCallHook, {[](DiskCall call) { return call == DiskCall::Link ? EPERM : 0; }});
+            const testing::Seam stop(writeStepHook, {[outcome](WriteStep step, const std::string&) {
+                return step == WriteStep::Kept ? outcome : StepOutcome::Go;
+            }});
+            update(90);
+        }
+        if (outcome == StepOutcome::Die) {
+            EXPECT_FALSE(fs::exists(path));
+            EXPECT_EQ(readBytes(path.string() + ".bak"), garbled);
+        } else {
+            EXPECT_EQ(readBytes(path), garbled);
+            EXPECT_EQ(besideScores(), std::vector<std::string>{"scores1.dat"});
+            EXPECT_EQ(ui.messages().size(), 1u);
+        }
+    }
 }
 
 } // namespace
