@@ -46,6 +46,10 @@ bool noLinksHere(int err) {
     return err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == EXDEV || err == EMLINK;
 }
 
+// The folder takes no new name from this process, or lets it not replace
+// the file (a sticky folder where another owns it).
+bool folderRefuses(int err) { return err == EACCES || err == EPERM; }
+
 std::string fileName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -204,6 +208,16 @@ void putBack(const Kept& kept, const std::string& target) {
         std::rename(kept.name.c_str(), target.c_str());
 }
 
+bool writeInPlace(const std::string& target, const std::string& bytes, Steps& steps) {
+    Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.open() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    bool ok = ::ftruncate(fd.get(), 0) == 0 && writeAll(fd.get(), bytes) && steps.passes(WriteStep::Written, target);
+    ok = ok && ::fsync(fd.get()) == 0 && steps.passes(WriteStep::Synced, target);
+    ok = fd.close() && ok;
+    return ok && steps.passes(WriteStep::Closed, target) && !steps.died();
+}
+
 } // namespace
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, const ReplaceOptions& options) {
@@ -214,6 +228,8 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, const Replac
     if (!existed && errno != ENOENT) return false;
     if (existed && (!S_ISREG(old.st_mode) || !mayWrite(target, old))) return false;
     const bool keep = options.keepOriginal && existed;
+    // In place, nothing of the original would be left to keep.
+    const bool inPlaceAllowed = existed && !keep;
 
     if (options.exclusive)
         for (const std::string& left : namesBeside(target, isTempEnding)) ::unlink(left.c_str());
@@ -223,7 +239,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, const Replac
     // An existing file's mode is set once the file is written; until then it
     // is the owner's alone.
     Fd fd = createTemp(target, existed ? 0600 : 0666, tmp);
-    if (!fd.open()) return false;
+    if (!fd.open()) return inPlaceAllowed && folderRefuses(errno) && writeInPlace(target, bytes, steps);
 
     bool ok = steps.passes(WriteStep::TempCreated, tmp);
     ok = ok && writeAll(fd.get(), bytes) && (!existed || takeOver(fd.get(), old)) &&
@@ -245,12 +261,17 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, const Replac
             ok = !kept.name.empty() && syncFolder(FolderOf(target)) && steps.passes(WriteStep::Kept, tmp);
         }
     }
-    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0 && steps.passes(WriteStep::Renamed, tmp);
+    bool renameRefused = false;
+    if (ok) {
+        ok = std::rename(tmp.c_str(), target.c_str()) == 0;
+        renameRefused = !ok && folderRefuses(errno);
+        ok = ok && steps.passes(WriteStep::Renamed, tmp);
+    }
     if (steps.died()) return false;
     if (!ok) {
         putBack(kept, target);
         ::unlink(tmp.c_str());
-        return false;
+        return renameRefused && inPlaceAllowed && writeInPlace(target, bytes, steps);
     }
     syncFolder(FolderOf(target));
     return true;

@@ -25,17 +25,23 @@ struct ReplaceOptions {
 // path that is a symbolic link stays one: the file it points to is replaced.
 // A file without write permission, or anything else than a regular file, is
 // not replaced.
+// Where the folder refuses a new file or the rename but the file itself may
+// be written (a shared install, a sticky folder), it is written in place:
+// emptied, written and synced; only then can a crash leave it short. A file
+// whose original is to be kept is never written in place.
 // Returns false when bytes were not written; the files are then as they were.
 bool ReplaceFile(const std::string& path, const std::string& bytes, const ReplaceOptions& options = {});
 
-// The steps of a write, in order; Kept only when the original is kept.
+// The steps of a write, in order; Kept only when the original is kept, and
+// in place only Written, Synced and Closed.
 enum class WriteStep { TempCreated, Written, Synced, Closed, Kept, Renamed };
 // What a test makes of a step: the write goes on, the program dies there
 // (the files are left as they are at that moment), or the step fails as a
 // disk can make it fail (the write cleans up after itself).
 enum class StepOutcome { Go, Die, Fail };
 // A seam for tests that stop a write part-way: when set, it is called after
-// each step with the path of the temporary file. The program never sets it.
+// each step with the path of the file being written (the temporary file, or
+// the file itself in place). The program never sets it.
 extern std::function<StepOutcome(WriteStep, const std::string& filePath)> writeStepHook;
 
 // The calls a disk refuses when it cannot store what they ask.

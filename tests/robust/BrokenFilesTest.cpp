@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -277,8 +278,9 @@ TEST_F(BrokenFiles, AListThatVanishesMidGameLeavesOneButtonAndNoTimeOut) {
     EXPECT_TRUE(w.cmdStart.offered());
 }
 
-// The folder Data that cannot be written: the player is told the scores
-// were not kept, the old file stays whole, and the next game plays.
+// The folder Data that cannot be written (a shared install): a score file
+// that can be written there gets the table in place; one that cannot is left
+// whole and the player is told. The next game plays either way.
 class Immutable {
 public:
     explicit Immutable(const fs::path& dir) : dir_(dir) {
@@ -307,21 +309,36 @@ private:
     bool ok_ = true;
 };
 
-TEST_F(BrokenFiles, AnUnwritableDataFolderIsReportedAndTheGameGoesOn) {
+class UnwritableDataFolder : public BrokenFiles, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnwritableDataFolder, TheScoreIsWrittenInPlaceOrReportedAndTheGameGoesOn) {
+    const bool fileToo = GetParam();
     const std::string before = readBytes(scorePath(4));
     GameWindow& w = startProgram(4);
+    std::optional<Immutable> file;
+    if (fileToo) file.emplace(scorePath(4));
     Immutable locked(fs::path(places.programFolder) / "Data");
     if (!locked.ok()) GTEST_SKIP() << "this file system cannot lock a folder against root";
     ASSERT_NO_FATAL_FAILURE(playToTheEnd(w));
-    ASSERT_EQ(reports().size(), 1u);
-    EXPECT_EQ(reports()[0].title, "HOOGSTE SCORES");
-    EXPECT_NE(reports()[0].text.find("'scores4.dat'"), std::string::npos);
     EXPECT_EQ(count("EINDE VAN DEZE ZARVEL"), 1) << "the end of the game is still announced";
-    EXPECT_EQ(readBytes(scorePath(4)), before);
+    if (fileToo) {
+        ASSERT_EQ(reports().size(), 1u);
+        EXPECT_EQ(reports()[0].title, "HOOGSTE SCORES");
+        EXPECT_NE(reports()[0].text.find("'scores4.dat'"), std::string::npos);
+        EXPECT_EQ(readBytes(scorePath(4)), before);
+    } else {
+        EXPECT_EQ(reports().size(), 0u);
+        ScoreTable table = oldTable();
+        enter(table, {"Anna", "G", double(w.intPunten)});
+        EXPECT_EQ(readBytes(scorePath(4)), FormatScoreFile(table));
+    }
     ui.names.push_back("Bram");
     w.mnuNieuwClick();
     startSearch(w);
 }
+
+INSTANTIATE_TEST_SUITE_P(ScoreFile, UnwritableDataFolder, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "FileToo" : "FolderOnly"; });
 
 } // namespace
 } // namespace zarvel
