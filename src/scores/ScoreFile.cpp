@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "files/Items.h"
 
@@ -93,8 +94,17 @@ std::string FormatScoreFile(const ScoreTable& table) {
 
 ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table) {
     ScoreRead result;
+    // The mark an editor may put at the start of a text is no part of the
+    // first name; such a file was not written by the game, so it is not
+    // clean and its original is kept.
+    std::string_view text = bytes;
+    const std::string_view mark = "\xEF\xBB\xBF";
+    if (text.substr(0, mark.size()) == mark) {
+        text.remove_prefix(mark.size());
+        result.clean = false;
+    }
     // Read one item more than ten records hold, to notice a longer file.
-    const auto items = ReadItems(bytes, 31);
+    const auto items = ReadItems(text, 31);
     std::size_t i = 0;
     while (i + 3 <= items.size() && result.records < 10) {
         const Item& name = items[i];

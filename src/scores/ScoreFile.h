@@ -25,7 +25,8 @@ struct ScoreRead {
 };
 
 // Reads records from the file's bytes into ranks 1, 2, ... of the table;
-// ranks the file does not supply keep what they held.
+// ranks the file does not supply keep what they held. A byte-order mark at
+// the start is no part of the first name.
 ScoreRead ParseScoreFile(const std::string& bytes, ScoreTable& table);
 
 // How far a score file is read. Ten records of the longest name the game

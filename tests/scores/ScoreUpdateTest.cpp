@@ -91,6 +91,8 @@ TEST_F(ScoreUpdate, AGarbledFileIsReadAsFarAsItGoesAndKeptAside) {
     const std::vector<Case> cases{
         {"a broken third record", "\"Ann\",\"G\",300\r\n\"Bob\",\"M\",200\r\n\"Cor\",\"G"},
         {"junk after two records", "\"Ann\",\"G\",300\r\n\"Bob\",\"M\",200\r\n\x01\x02\xff\xfe garbage"},
+        // An editor's byte-order mark: no part of the first name.
+        {"a byte-order mark", "\xEF\xBB\xBF\"Ann\",\"G\",300\r\n\"Bob\",\"M\",200\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
