@@ -128,6 +128,10 @@ TEST_F(BadDisk, AScoreFileIsReadAsFarAsTheGameCanWriteIt) {
     ScoreTable longest{};
     for (int r = 1; r <= 10; ++r) longest[std::size_t(r)] = {w->lblSpeler.caption, "M", 1e15};
     const std::string bytes = FormatScoreFile(longest);
+    // Every quote stored doubled, between the name's own two; the level
+    // letter; sixteen digits; the line end.
+    EXPECT_EQ(bytes.size(), 10 * (2 * longestName + 2 + 5 + 16 + 2));
+    EXPECT_EQ(bytes.size(), 5350u);
     ASSERT_LE(bytes.size(), longestScoreFile);
 
     struct Case {
@@ -168,8 +172,8 @@ TEST_F(BadDisk, EachGarbledOriginalIsKeptUnderANewName) {
     EXPECT_TRUE(ParseScoreFile(readBytes(path), onDisk).clean);
 }
 
-// Replacing the file keeps what the player set up: its mode, its owner, a link
-// that stays a link; a file the player made read-only is not replaced.
+// Replacing the file keeps what the player set up: its mode and its owner; a
+// file the player made read-only is not replaced.
 TEST_F(BadDisk, TheNewFileKeepsWhatThePlayerSetUp) {
     const fs::path path = scorePath(1);
     // The set-user bit too, which a change of owner clears.
@@ -192,20 +196,6 @@ TEST_F(BadDisk, TheNewFileKeepsWhatThePlayerSetUp) {
         EXPECT_EQ(w->scores[1].strNaam, "Nieuw");
     }
 
-    // A link stays a link, and the file it points to gets the table.
-    const fs::path elsewhere = tmp.path / "mijn scores" / "top10.dat";
-    fs::create_directories(elsewhere.parent_path());
-    writeBytes(elsewhere, records);
-    fs::remove(path);
-    fs::create_symlink("../../mijn scores/top10.dat", path);
-    w->scores = ScoreTable{};
-    update(90);
-    EXPECT_TRUE(fs::is_symlink(path));
-    EXPECT_EQ(readBytes(elsewhere), FormatScoreFile(w->scores));
-    EXPECT_EQ(w->scores[1].strNaam, "Nieuw");
-    EXPECT_EQ(testing::namesIn(elsewhere.parent_path()), (std::vector<std::string>{"top10.dat", "top10.dat.lock"}))
-        << "no temporary file left beside it, the lock beside the file itself";
-
     // Read-only: left as it is, the game not entered, and the player told.
     fs::remove(path);
     writeBytes(path, records);
@@ -219,6 +209,50 @@ TEST_F(BadDisk, TheNewFileKeepsWhatThePlayerSetUp) {
     EXPECT_EQ(w->scores[1].strNaam, "Anna");
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].text.find("konden niet bewaard worden"), std::string::npos);
+}
+
+// A score file that is a link stays one, however it points: the file behind
+// it gets the table, its original is kept beside it, and nothing is left
+// beside it but its lock.
+TEST_F(BadDisk, ALinkStaysALinkAndTheFileBehindItGetsTheTable) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links; // name in Data, what it points to
+        std::string before; // the file behind the links, none when empty
+        std::vector<std::string> names; // first three ranks afterwards
+    };
+    const std::vector<Case> cases{
+        {"one link", {{"scores1.dat", "../../mijn scores/top10.dat"}}, records, {"Nieuw", "Anna", "Bert"}},
+        {"a chain of links",
+         {{"scores1.dat", "tussen.dat"}, {"tussen.dat", "../../mijn scores/top10.dat"}}, records,
+         {"Nieuw", "Anna", "Bert"}},
+        {"a link to a file not made yet", {{"scores1.dat", "../../mijn scores/top10.dat"}}, "", {"Nieuw", "", ""}},
+        {"a garbled file behind a link", {{"scores1.dat", "../../mijn scores/top10.dat"}}, garbled,
+         {"Nieuw", "Anna", ""}},
+    };
+    const fs::path behind = tmp.path / "mijn scores" / "top10.dat";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(behind.parent_path());
+        fs::create_directories(behind.parent_path());
+        for (const std::string& name : testing::namesIn(dataPath(""), "")) fs::remove(dataPath(name));
+        if (!c.before.empty()) writeBytes(behind, c.before);
+        for (const auto& [name, to] : c.links) fs::create_symlink(to, dataPath(name));
+        w->scores = ScoreTable{};
+        ui.clear();
+        update(90);
+        EXPECT_EQ(ui.messages().size(), 0u);
+        for (const auto& link : c.links) EXPECT_TRUE(fs::is_symlink(dataPath(link.first))) << link.first;
+        EXPECT_EQ(readBytes(behind), FormatScoreFile(w->scores));
+        const std::vector<std::string> names = namesOf(w->scores);
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), c.names);
+        std::vector<std::string> beside{"top10.dat", "top10.dat.lock"};
+        if (c.before == garbled) {
+            beside.insert(beside.begin() + 1, "top10.dat.bak");
+            EXPECT_EQ(readBytes(behind.string() + ".bak"), garbled);
+        }
+        EXPECT_EQ(testing::namesIn(behind.parent_path()), beside);
+    }
 }
 
 // A disk that stores no owner, no mode (a FAT or exFAT stick, many shares)
