@@ -19,7 +19,8 @@ TEST_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
-  openbox xfwm4 xfconf dbus-daemon xdotool wmctrl x11-utils x11-xkb-utils xkb-data
+  openbox xfwm4 xfconf icewm metacity marco mate-settings-daemon-common
+  dbus-daemon xdotool wmctrl x11-utils x11-xkb-utils xkb-data
 )
 
 case "${1:-}" in

@@ -12,7 +12,7 @@ bool setUpProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Zarvel"));
     useGameStyle();
     describeFramesAsGroups();
-    undoMinimising();
+    watchWindows();
     // The program ends through its closing screen, never because no window
     // happens to be shown.
     QApplication::setQuitOnLastWindowClosed(false);

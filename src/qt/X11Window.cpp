@@ -2,11 +2,11 @@
 
 #ifdef ZARVEL_X11
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
-#include <QThread>
+#include <QSet>
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -72,6 +72,13 @@ bool windowManagerRuns() {
     return !check.empty() && check.front() != 0;
 }
 
+bool showingDesktop() {
+    xcb_connection_t* c = connection();
+    if (!c) return false;
+    const auto showing = values(c, root(c), "_NET_SHOWING_DESKTOP");
+    return !showing.empty() && showing.front() != 0;
+}
+
 std::optional<bool> onCurrentDesktop(QWidget* w) {
     xcb_connection_t* c = connection();
     if (!c) return std::nullopt;
@@ -87,8 +94,18 @@ bool framedAndMapped(QWidget* w) {
     if (!c) return false;
     const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(c, idOf(w));
     const auto attributes = owned(xcb_get_window_attributes_reply(c, cookie, nullptr));
+    constexpr std::uint32_t normalState = 1;
+    const auto state = values(c, idOf(w), "WM_STATE");
     return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
-           values(c, idOf(w), "_NET_FRAME_EXTENTS").size() == 4;
+           (values(c, idOf(w), "_NET_FRAME_EXTENTS").size() == 4 || (!state.empty() && state.front() == normalState));
+}
+
+std::optional<bool> hasFocus(QWidget* w) {
+    xcb_connection_t* c = connection();
+    if (!c) return std::nullopt;
+    const auto focus = owned(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (!focus) return std::nullopt;
+    return focus->focus == idOf(w);
 }
 
 bool hasState(QWidget* w, const char* state) {
@@ -100,12 +117,79 @@ bool hasState(QWidget* w, const char* state) {
     return false;
 }
 
+namespace {
+
+// Neither mapped nor the window manager's: it has no WM_STATE, or a
+// withdrawn one.
+bool withdrawn(xcb_connection_t* c, xcb_window_t id) {
+    const xcb_get_window_attributes_cookie_t cookie = xcb_get_window_attributes(c, id);
+    const auto attributes = owned(xcb_get_window_attributes_reply(c, cookie, nullptr));
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_UNMAPPED) return false;
+    constexpr std::uint32_t withdrawnState = 0;
+    const auto state = values(c, id, "WM_STATE");
+    return state.empty() || state.front() == withdrawnState;
+}
+
+} // namespace
+
+bool withdrawn(QWidget* w) {
+    xcb_connection_t* c = connection();
+    return c && withdrawn(c, idOf(w));
+}
+
 void addStateBeforeMap(QWidget* w, const char* state) {
     xcb_connection_t* c = connection();
-    if (!c || hasState(w, state)) return;
+    if (!c || !withdrawn(c, idOf(w)) || hasState(w, state)) return;
     const xcb_atom_t a = atom(c, QByteArray("_NET_WM_STATE_") + state);
     xcb_change_property(c, XCB_PROP_MODE_APPEND, idOf(w), atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 1, &a);
     xcb_flush(c);
+}
+
+bool deiconify(QWidget* w) {
+    xcb_connection_t* c = connection();
+    if (!c || !windowManagerRuns()) return false;
+    xcb_map_window(c, idOf(w));
+    xcb_flush(c);
+    return true;
+}
+
+namespace {
+
+// The X events the program hears, before Qt handles them.
+class DesktopWatch : public QAbstractNativeEventFilter {
+public:
+    explicit DesktopWatch(xcb_connection_t* c)
+        : root_(root(c)), current_(atom(c, "_NET_CURRENT_DESKTOP")), showing_(atom(c, "_NET_SHOWING_DESKTOP")) {}
+    std::vector<std::function<void()>> changed;
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+        if (p->window == root_ && (p->atom == current_ || p->atom == showing_))
+            for (const auto& call : changed) call();
+        return false;
+    }
+
+private:
+    xcb_window_t root_;
+    xcb_atom_t current_;
+    xcb_atom_t showing_;
+};
+
+} // namespace
+
+void onDesktopChange(std::function<void()> changed) {
+    xcb_connection_t* c = connection();
+    if (!c) return;
+    // Qt listens to the root window's properties already.
+    static DesktopWatch* watch = nullptr;
+    if (!watch) {
+        watch = new DesktopWatch(c);
+        qGuiApp->installNativeEventFilter(watch);
+    }
+    watch->changed.push_back(std::move(changed));
 }
 
 std::optional<QRect> clientArea(QWidget* w) {
@@ -129,10 +213,14 @@ std::optional<QMargins> frameExtents(QWidget* w) {
         return QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3]));
     };
     if (auto known = read()) return known;
-    bool supported = false;
+    // Asked once for each window; the answer comes as the property.
+    static QSet<xcb_window_t> asked;
+    if (asked.contains(id)) return std::nullopt;
     const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    bool supported = false;
     for (std::uint32_t a : values(c, root(c), "_NET_SUPPORTED")) supported = supported || a == request;
     if (!supported) return std::nullopt;
+    asked.insert(id);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -141,14 +229,6 @@ std::optional<QMargins> frameExtents(QWidget* w) {
     xcb_send_event(c, 0, root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
-    // The window manager answers at once; one that does not leaves the
-    // frame unknown.
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 200) {
-        if (auto answer = read()) return answer;
-        QThread::msleep(5);
-    }
     return std::nullopt;
 }
 
@@ -160,10 +240,15 @@ namespace zarvel::qt::x11 {
 
 bool connected() { return false; }
 bool windowManagerRuns() { return false; }
+bool showingDesktop() { return false; }
 std::optional<bool> onCurrentDesktop(QWidget*) { return std::nullopt; }
 bool framedAndMapped(QWidget*) { return false; }
+std::optional<bool> hasFocus(QWidget*) { return std::nullopt; }
 bool hasState(QWidget*, const char*) { return false; }
 void addStateBeforeMap(QWidget*, const char*) {}
+bool withdrawn(QWidget*) { return false; }
+bool deiconify(QWidget*) { return false; }
+void onDesktopChange(std::function<void()>) {}
 std::optional<QRect> clientArea(QWidget*) { return std::nullopt; }
 std::optional<QMargins> frameExtents(QWidget*) { return std::nullopt; }
 

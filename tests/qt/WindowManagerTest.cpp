@@ -1,19 +1,23 @@
-// The real windows on a real X server under a real window manager (openbox,
-// with title-bar buttons on every frame, or xfwm4, which maximises no
-// window without a maximise box and brings a window it is asked to activate
-// to the player's desktop): what the player sees in the title bars and the
-// task bar, what minimising, un-maximising and switching desktops do, keys
-// as the X server sends them, and the colours as they reach the screen.
+// The real windows on a real X server under a real window manager: what
+// the player sees in the title bars and the task bar, what minimising,
+// un-maximising and switching desktops do, where the keyboard goes after
+// each of them and after every box, keys as the X server sends them, and
+// the colours as they reach the screen. It runs under openbox (title-bar
+// buttons on every frame), xfwm4 (maximises no window without a maximise
+// box, and brings a window it is asked to activate to the player's
+// desktop), icewm (a task bar of its own, a maximised frame's borders off
+// the screen), metacity and marco (refuse to maximise a window without a
+// maximise box); what differs between them is in one table.
 //
-// The program starts its own Xvfb and window manager (openbox unless
-// "--window-manager xfwm4" is given) before the toolkit connects and ends
+// The program starts its own Xvfb and window manager ("--window-manager
+// NAME", openbox when none is given) before the toolkit connects and ends
 // them when it is done; the player's acts are the window manager's and
 // xdotool's, and what the X server says is read with xwininfo and xprop.
 #include <QAction>
+#include <QHash>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -23,9 +27,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "qt/QtFixture.h"
+#include "support/XDesktop.h"
 #include "support/XSession.h"
 
 using namespace zarvel;
@@ -33,7 +39,7 @@ using namespace zarvel::qttest;
 
 namespace {
 
-// ---------------------------------------------------------------- the desktop
+// ---------------------------------------------------------------- the desktops
 
 // openbox draws titles in this font: Liberation Sans, bold, 9 points at the
 // server's 96 dots per inch, so 12 pixels. The title bar shows the window's
@@ -72,14 +78,60 @@ const char* const xfwm4Config = R"(<?xml version="1.0" encoding="UTF-8"?>
 </channel>
 )";
 
-// The desktop of this run, for the window manager's name and its logs.
-zarvel::qttest::XSession* session = nullptr;
+// icewm as it comes, its task bar at the bottom, with two desktops.
+const char* const icewmPreferences = R"(WorkspaceNames=" 1 ", " 2 "
+)";
 
-bool underXfwm4() {
-    return session && session->windowManager() == "xfwm4";
+// What sets the window managers apart, as far as the tests see it.
+struct Differences {
+    std::string name;
+    // The room of the title bar is measured on this one's theme.
+    bool titleBarMeasured = false;
+    // It maximises a window that offers no maximise box, so that the
+    // window manager can take it out of that state too.
+    bool maximisesWithoutMaximiseBox = true;
+    // It minimises a box together with the window it stands on, and brings
+    // both back by itself.
+    bool minimisesBoxWithWindow = false;
+    // It minimises a window on a desktop the player is not on.
+    bool minimisesElsewhere = true;
+    // It minimises a window that offers no minimise box.
+    bool minimisesWithoutMinimiseBox = true;
+    // It marks the windows of a desktop the player leaves iconic.
+    bool iconicElsewhere = true;
+    // It tells the frame of a window it has not mapped yet, so that the
+    // first window shown maximised is placed for its restore.
+    bool framesUnmappedWindows = true;
+    // It marks a tool window left on another desktop as wanting attention
+    // (the program asking nothing for it).
+    bool flagsToolWindowsLeftBehind = false;
+};
+
+const std::vector<Differences>& windowManagers() {
+    static const std::vector<Differences> all{
+        {.name = "openbox", .titleBarMeasured = true, .minimisesElsewhere = false},
+        {.name = "xfwm4", .maximisesWithoutMaximiseBox = false, .minimisesBoxWithWindow = true, .iconicElsewhere = false},
+        {.name = "icewm", .minimisesWithoutMinimiseBox = false, .iconicElsewhere = false},
+        {.name = "metacity", .framesUnmappedWindows = false, .flagsToolWindowsLeftBehind = true},
+        {.name = "marco", .framesUnmappedWindows = false, .flagsToolWindowsLeftBehind = true},
+    };
+    return all;
 }
 
+// The desktop of this run, and what sets its window manager apart.
+XSession* session = nullptr;
+const Differences* differences = nullptr;
+
 const QSize screenSize(1600, 1000);
+
+// The area the window manager leaves to windows (icewm's task bar takes the
+// bottom of the screen).
+QRect workArea() {
+    const Ran r = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    const QStringList n = r.out.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    if (n.size() < 4) return QRect(QPoint(0, 0), screenSize);
+    return QRect(n[0].trimmed().toInt(), n[1].trimmed().toInt(), n[2].trimmed().toInt(), n[3].trimmed().toInt());
+}
 
 // The room the title bar takes beside the title's text, from the frame's
 // top edge (the bar's height with the border). Each of the four (icon,
@@ -100,376 +152,32 @@ qreal titleTextWidth(const QString& title) {
     return QFontMetricsF(f).horizontalAdvance(title);
 }
 
-// ---------------------------------------------------------------- talking to the X server
-
-struct Ran {
-    int code = -1;
-    QString out;
-};
-
-Ran run(const QString& program, const QStringList& args, int timeoutMs = 5000) {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(timeoutMs)) return {};
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished(1000);
-        return {};
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(p.readAllStandardOutput())};
-}
-
-QString hex(WId id) {
-    return QStringLiteral("0x") + QString::number(quint64(id), 16);
-}
-
-// A window as the X server and openbox have it.
-struct XView {
-    bool exists = false;
-    bool viewable = false;
-    QRect client;        // on the screen
-    QMargins frame;      // openbox's frame around it
-    bool frameKnown = false;
-    QStringList states;  // _NET_WM_STATE, without the prefix
-
-    QRect outer() const { return client.marginsAdded(frame); }
-    bool hidden() const { return states.contains(QStringLiteral("HIDDEN")); }
-    bool maximised() const {
-        return states.contains(QStringLiteral("MAXIMIZED_VERT")) || states.contains(QStringLiteral("MAXIMIZED_HORZ"));
-    }
-    bool operator==(const XView&) const = default;
-
-    QString describe() const {
-        if (!exists) return QStringLiteral("no such window");
-        return QStringLiteral("%1, client %2x%3 at %4,%5, frame %6 (l %7 t %8 r %9 b %10), outer %11x%12 at %13,%14, "
-                              "state [%15]")
-            .arg(viewable ? "viewable" : "not viewable")
-            .arg(client.width()).arg(client.height()).arg(client.x()).arg(client.y())
-            .arg(frameKnown ? "known" : "unknown")
-            .arg(frame.left()).arg(frame.top()).arg(frame.right()).arg(frame.bottom())
-            .arg(outer().width()).arg(outer().height()).arg(outer().x()).arg(outer().y())
-            .arg(states.join(' '));
-    }
-};
-
-int fieldAfter(const QString& text, const QString& label) {
-    const qsizetype at = text.indexOf(label);
-    if (at < 0) return 0;
-    return text.mid(at + label.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
-
-XView look(WId id) {
-    XView v;
-    const Ran info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), hex(id)});
-    if (info.code != 0) return v;
-    v.exists = true;
-    v.viewable = info.out.contains(QStringLiteral("Map State: IsViewable"));
-    v.client = QRect(fieldAfter(info.out, QStringLiteral("Absolute upper-left X:")),
-                     fieldAfter(info.out, QStringLiteral("Absolute upper-left Y:")),
-                     fieldAfter(info.out, QStringLiteral("Width:")), fieldAfter(info.out, QStringLiteral("Height:")));
-    const Ran props =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(id), QStringLiteral("_NET_WM_STATE"),
-                                      QStringLiteral("_NET_FRAME_EXTENTS")});
-    for (const QString& line : props.out.split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1).trimmed();
-        if (line.startsWith(QStringLiteral("_NET_FRAME_EXTENTS(")) && line.contains(QLatin1Char('='))) {
-            const QStringList n = value.split(QLatin1Char(','));
-            if (n.size() == 4) {
-                // left, right, top, bottom
-                v.frame = QMargins(n[0].trimmed().toInt(), n[2].trimmed().toInt(), n[1].trimmed().toInt(),
-                                   n[3].trimmed().toInt());
-                v.frameKnown = true;
-            }
-        } else if (line.startsWith(QStringLiteral("_NET_WM_STATE(")) && line.contains(QLatin1Char('='))) {
-            for (const QString& s : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
-                v.states << s.trimmed().remove(QStringLiteral("_NET_WM_STATE_"));
-        }
-    }
-    return v;
-}
-
-// The windows listed in a property of the root window, bottom to top.
-QList<WId> rootWindows(const QString& property) {
-    QList<WId> out;
-    const Ran r = run(QStringLiteral("xprop"), {QStringLiteral("-root"), property});
-    const qsizetype at = r.out.indexOf(QLatin1Char('#'));
-    if (r.code != 0 || at < 0) return out;
-    for (const QString& id : r.out.mid(at + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const WId w = WId(id.trimmed().toULongLong(&ok, 16));
-        if (ok && w) out << w;
-    }
-    return out;
-}
-
-QString describeIds(const QList<WId>& ids) {
-    QStringList s;
-    for (WId id : ids) s << hex(id);
-    return s.join(QStringLiteral(", "));
-}
-
-// A number on a window or on the root window (-root), or -1.
-long cardinal(const QStringList& where, const QString& property) {
-    const Ran r = run(QStringLiteral("xprop"), where + QStringList{property});
-    const qsizetype at = r.out.indexOf(QLatin1Char('='));
-    if (r.code != 0 || at < 0) return -1;
-    bool ok = false;
-    const long n = r.out.mid(at + 1).trimmed().toLong(&ok);
-    return ok ? n : -1;
-}
-
-long currentDesktop() {
-    return cardinal({QStringLiteral("-root")}, QStringLiteral("_NET_CURRENT_DESKTOP"));
-}
-
-long desktopOf(WId id) {
-    return cardinal({QStringLiteral("-id"), hex(id)}, QStringLiteral("_NET_WM_DESKTOP"));
-}
-
-WId activeWindow() {
-    const QList<WId> active = rootWindows(QStringLiteral("_NET_ACTIVE_WINDOW"));
-    return active.isEmpty() ? 0 : active.first();
-}
-
-// Waits until the window looks as asked, and returns the last look.
-XView waitFor(WId id, const std::function<bool(const XView&)>& ok, int timeoutMs) {
-    XView v;
-    // The last look tells what happened either way.
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-            v = look(id);
-            return ok(v);
-        },
-        timeoutMs));
-    return v;
-}
-
-struct Held {
-    bool held = false;
-    XView last;
-};
-
-// Waits until the window has looked as asked at every look for `holdMs`
-// on end, and returns the last look.
-Held waitHolds(WId id, const std::function<bool(const XView&)>& ok, int holdMs = 300, int timeoutMs = 4000) {
-    Held h;
-    QElapsedTimer since;
-    bool holding = false;
-    h.held = QTest::qWaitFor(
-        [&] {
-            h.last = look(id);
-            if (!ok(h.last)) {
-                holding = false;
-                return false;
-            }
-            if (!holding) {
-                holding = true;
-                since.start();
-            }
-            return since.elapsed() >= holdMs;
-        },
-        timeoutMs);
-    return h;
-}
-
-bool isShown(const XView& v) {
-    return v.viewable && !v.hidden();
-}
-
-bool isFramed(const XView& v) {
-    return isShown(v) && v.frameKnown;
-}
-
-// openbox minimises the window as its minimise button does; false when it
-// would not (the window never left the screen).
-bool minimise(WId id) {
-    // --sync returns once the window is off the screen: the program, blocked
-    // meanwhile, cannot have brought it back before the test looks.
-    return run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), hex(id)}, 3000)
-               .code == 0;
-}
-
-bool programHasAViewableWindow() {
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t->isVisible() && t->internalWinId() && look(t->internalWinId()).viewable) return true;
-    return false;
-}
-
-// What clients ask the window manager, heard as a client that listens on
-// the root window hears it: xev there, from its start to the end.
-class Requests {
+// Counts the shows the program gives each of its windows while it stands
+// (a show by the window manager's restore is not one of them).
+class ShowLog : public QObject {
 public:
-    Requests() {
-        xev_.start(QStringLiteral("xev"), {QStringLiteral("-root"), QStringLiteral("-event"), QStringLiteral("substructure"),
-                                          QStringLiteral("-event"), QStringLiteral("property")});
-        // Listening once it hears a property of the test's own change.
-        ready_ = xev_.waitForStarted(3000) && QTest::qWaitFor(
-                                                  [this] {
-                                                      run(QStringLiteral("xprop"),
-                                                          {QStringLiteral("-root"), QStringLiteral("-f"),
-                                                           QStringLiteral("ZARVEL_TEST_MARK"), QStringLiteral("8s"),
-                                                           QStringLiteral("-set"), QStringLiteral("ZARVEL_TEST_MARK"),
-                                                           QStringLiteral("x")});
-                                                      return heard().contains(QStringLiteral("ZARVEL_TEST_MARK"));
-                                                  },
-                                                  3000);
-    }
-    ~Requests() {
-        xev_.kill();
-        xev_.waitForFinished(1000);
-    }
-    bool ready() const { return ready_; }
-
-    // What clients asked the window manager to do with the window, by the
-    // messages a program sends about its window's state and place in front.
-    // (openbox tells of a change of WM_STATE in a _KDE_WM_CHANGE_STATE of
-    // its own.)
-    QStringList about(WId id) {
-        static const QStringList askings{QStringLiteral("_NET_ACTIVE_WINDOW"), QStringLiteral("_NET_WM_STATE"),
-                                         QStringLiteral("WM_CHANGE_STATE"), QStringLiteral("_NET_RESTACK_WINDOW")};
-        QStringList asked;
-        const QString window = QStringLiteral("window ") + hex(id) + QLatin1Char(',');
-        for (const QString& event : heard().split(QStringLiteral("\n\n"))) {
-            const QString type = event.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
-            if (event.startsWith(QStringLiteral("ClientMessage")) && event.contains(window) && askings.contains(type))
-                asked << type;
-        }
-        return asked;
-    }
-
-private:
-    const QString& heard() {
-        heard_ += QString::fromLocal8Bit(xev_.readAllStandardOutput());
-        return heard_;
-    }
-    QProcess xev_;
-    QString heard_;
-    bool ready_ = false;
-};
-
-// A window manager that marks the windows of a desktop the player leaves as
-// iconic, as openbox does, but does not announce _NET_WM_STATE_HIDDEN: the
-// toolkit then takes those windows for minimised. Openbox's own list comes
-// back at the end.
-class HiddenUnannounced {
-public:
-    HiddenUnannounced() {
-        const Ran r = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTED")});
-        for (const QString& a : r.out.section(QLatin1Char('='), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            supported_ << a.trimmed();
-        QStringList without = supported_;
-        ok_ = without.removeAll(QStringLiteral("_NET_WM_STATE_HIDDEN")) == 1 && set(without);
-    }
-    ~HiddenUnannounced() {
-        if (ok_) set(supported_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    static bool set(const QStringList& atoms) {
-        const bool done = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-f"),
-                                                        QStringLiteral("_NET_SUPPORTED"), QStringLiteral("32a"),
-                                                        QStringLiteral("-set"), QStringLiteral("_NET_SUPPORTED"),
-                                                        atoms.join(QLatin1Char(','))})
-                              .code == 0;
-        // The toolkit reads the list again when it changes.
-        QTest::qWait(100);
-        return done;
-    }
-    QStringList supported_;
-    bool ok_ = false;
-};
-
-// ---------------------------------------------------------------- the game's windows
-
-// A keyboard layout for one test, the US one again after it.
-class KeyboardLayout {
-public:
-    explicit KeyboardLayout(const QString& layout) : changed_(layout != QLatin1String("us")) {
-        if (changed_) ok_ = run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}).code == 0;
-    }
-    ~KeyboardLayout() {
-        if (changed_) run(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), QStringLiteral("us")});
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool changed_;
-    bool ok_ = true;
-};
-
-// Notes when the program learns that a window of its own was minimised:
-// the window itself, or (xfwm4 minimises a box with the window it stands
-// on) the window behind it.
-class MinimisedWatch : public QObject {
-public:
-    MinimisedWatch() { qApp->installEventFilter(this); }
-    bool seen = false;
+    ShowLog() { qApp->installEventFilter(this); }
+    int of(const QWidget* w) const { return shows_.value(w); }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WindowStateChange && o->isWidgetType() &&
-            (static_cast<QWidget*>(o)->windowState() & Qt::WindowMinimized))
-            seen = true;
-        return false;
-    }
-};
-
-// The sizes a window is given, as the program learns them.
-class SizeLog : public QObject {
-public:
-    explicit SizeLog(QWidget* w) : w_(w) { w->installEventFilter(this); }
-    std::vector<QSize> seen;
-
-    QString describe() const {
-        QStringList s;
-        for (const QSize& size : seen) s << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        return s.join(QStringLiteral(", "));
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == w_ && e->type() == QEvent::Resize) seen.push_back(w_->size());
+        if (e->type() == QEvent::Show && !e->spontaneous()) ++shows_[o];
         return false;
     }
 
 private:
-    QWidget* w_;
+    QHash<const QObject*, int> shows_;
 };
 
-// What minimising one window came to.
-struct Minimised {
-    bool happened = false;   // the window was there to minimise
-    XView before;
-    bool minimised = false;  // xdotool saw it leave the screen (--sync)
-    bool programSaw = false; // the program learnt it was minimised
-    Held after;
-    bool programViewable = false;
-};
-
-// The window fully shown first, as a player sees it before reaching for its
-// minimise button: the program has seen it mapped and exposed, and the
-// activation it asked for on showing it is done. Minimised sooner, that
-// late request would bring it back by itself.
-XView waitShown(QWidget* w) {
-    static_cast<void>(QTest::qWaitForWindowExposed(w, 3000));
-    const WId id = w->winId();
-    return waitHolds(id, [id](const XView& v) { return isFramed(v) && activeWindow() == id; }).last;
-}
-
-Minimised minimiseAndWatch(QWidget* w) {
-    Minimised m;
-    m.happened = true;
-    const WId id = w->winId();
-    m.before = waitShown(w);
-    if (!isShown(m.before)) return m;
-    const MinimisedWatch watch;
-    m.minimised = minimise(id);
-    m.programSaw = QTest::qWaitFor([&] { return watch.seen; }, 2000);
-    // Back, and staying back.
-    m.after = waitHolds(id, isShown, 500);
-    m.programViewable = programHasAViewableWindow();
-    return m;
+// The window a row names, as openWindow opens it; the closing screen stays
+// until the test is done with it, however slow the window manager.
+QWidget* openToStay(Program& p, const QString& window) {
+    QWidget* w = openWindow(p, window);
+    if (window == QLatin1String("closing screen")) {
+        p.app->einde.timer1.setEnabled(false);
+        p.view->render();
+    }
+    return w;
 }
 
 } // namespace
@@ -518,7 +226,7 @@ private slots:
     void titleFitsInTheTitleBar() {
         QFETCH(bool, prompt);
         QFETCH(QString, title);
-        if (underXfwm4()) QSKIP("the title bar's room is measured on openbox's theme");
+        if (!differences->titleBarMeasured) QSKIP("the title bar's room is measured on openbox's theme");
         Program p;
         std::optional<XView> seen;
         QString seenTitle;
@@ -549,9 +257,9 @@ private slots:
                                 .arg(seen->describe())));
     }
 
-    // openbox offers a minimise button on every frame, though no window of
-    // the game has one: whatever is minimised comes straight back, and the
-    // program never disappears from the screen.
+    // A window manager may offer a minimise button on every frame, though no
+    // window of the game has one: whatever is minimised comes straight back,
+    // and the program never disappears from the screen.
     void minimisingNeverSticks_data() {
         QTest::addColumn<QString>("window");
         for (const char* w : {"name prompt", "message box", "help screen", "about screen", "score window",
@@ -561,6 +269,7 @@ private slots:
 
     void minimisingNeverSticks() {
         QFETCH(QString, window);
+        if (!differences->minimisesWithoutMinimiseBox) QSKIP("this window manager minimises no window without the box");
         Program p;
         Minimised m;
         if (window == QLatin1String("name prompt")) {
@@ -576,24 +285,30 @@ private slots:
             };
             menuItem(game, "mnuOrvanek")->trigger(); // the painter's box
         } else {
-            QWidget* w = openWindow(p, window);
+            QWidget* w = openToStay(p, window);
             QVERIFY(w);
             m = minimiseAndWatch(w);
         }
         QVERIFY2(m.happened, "the window never showed");
         QVERIFY2(isShown(m.before), qPrintable(QStringLiteral("not on screen at first: ") + m.before.describe()));
         QVERIFY2(m.minimised, "xdotool could not minimise it");
-        // openbox leaves a minimised window so: only the program brings it
-        // back. xfwm4 brings a box back with the window behind it, before
-        // the program may have learnt it was gone.
-        if (!underXfwm4()) QVERIFY2(m.programSaw, "the program never saw it minimised");
+        // A minimised window stays so: only the program brings it back. xfwm4
+        // brings a box back with the window behind it, before the program
+        // may have learnt it was gone.
+        if (!differences->minimisesBoxWithWindow) QVERIFY2(m.programSaw, qPrintable(QStringLiteral("the program never saw it minimised: ") + m.during.describe()));
         QVERIFY2(m.after.held, qPrintable(QStringLiteral("not back on screen for good: ") + m.after.last.describe()));
         QVERIFY2(m.programViewable, "no window of the program on screen");
+        // Back as it was, maximised where it was, and with the keyboard.
+        QVERIFY2(m.after.last.maximised() == m.before.maximised(),
+                 qPrintable(QStringLiteral("before: ") + m.before.describe() + QStringLiteral("; after: ") +
+                            m.after.last.describe()));
+        QVERIFY2(m.keyboard, qPrintable(QStringLiteral("the keyboard is with %1, not %2").arg(hex(m.keyboardWith), hex(m.id))));
     }
 
     // "Hoogste scores" with the score window minimised brings it back, in
     // front of the game window.
     void scoreWindowComesBackInFront() {
+        if (!differences->minimisesWithoutMinimiseBox) QSKIP("this window manager minimises no window without the box");
         Program p;
         qt::GameWindowWidget* game = p.open(4);
         QVERIFY(game);
@@ -624,27 +339,26 @@ private slots:
     }
 
     // Taken out of the maximised state by the window manager, a window has
-    // its own size (outer, its frame included) and lies on the screen, title
-    // bar and all; the window manager's own restore puts it there, so the
-    // program never moves it a second time.
+    // its own size (outer, its frame included) and lies on the work area,
+    // title bar and all, centred or at its own place moved onto the area;
+    // the window manager's own restore puts it there, so the program never
+    // moves it a second time.
     void outOfMaximisedAtTheNormalPlace_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QSize>("twips");
-        QTest::addColumn<QPoint>("at"); // centred, or its own place moved onto the screen
-        QTest::newRow("help screen") << "help screen" << QSize(16065, 11880) << QPoint(264, 104);
-        QTest::newRow("about screen") << "about screen" << QSize(12180, 9525) << QPoint(394, 182);
-        QTest::newRow("closing screen") << "closing screen" << QSize(13605, 11070) << QPoint(4, 24);
-        QTest::newRow("game window") << "game window" << QSize(16245, 14370) << QPoint(10, 42);
+        QTest::addColumn<QRect>("twips"); // no place: centred
+        QTest::newRow("help screen") << "help screen" << QRect(0, 0, 16065, 11880);
+        QTest::newRow("about screen") << "about screen" << QRect(0, 0, 12180, 9525);
+        QTest::newRow("closing screen") << "closing screen" << QRect(60, 360, 13605, 11070);
+        QTest::newRow("game window") << "game window" << QRect(150, 765, 16245, 14370);
     }
 
     void outOfMaximisedAtTheNormalPlace() {
         QFETCH(QString, window);
-        QFETCH(QSize, twips);
-        QFETCH(QPoint, at);
-        if (underXfwm4() && window != QLatin1String("game window"))
-            QSKIP("xfwm4 maximises no window without a maximise box");
+        QFETCH(QRect, twips);
+        if (!differences->maximisesWithoutMaximiseBox && window != QLatin1String("game window"))
+            QSKIP("this window manager maximises no window without a maximise box");
         Program p;
-        QWidget* w = openWindow(p, window);
+        QWidget* w = openToStay(p, window);
         QVERIFY(w);
         const WId id = w->winId();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -659,22 +373,35 @@ private slots:
         const XView& v = normal.last;
         const QString seen = v.describe() + QStringLiteral("; the program was given ") + sizes.describe();
         QVERIFY2(normal.held, qPrintable(seen));
+        QVERIFY2(!v.states.contains(QStringLiteral("FULLSCREEN")), qPrintable(seen));
 
-        const QSize want(int(std::lround(twips.width() / qt::twipsPerPixel)),
-                         int(std::lround(twips.height() / qt::twipsPerPixel)));
+        const auto px = [](int t) { return int(std::lround(t / qt::twipsPerPixel)); };
+        const QSize want(px(twips.width()), px(twips.height()));
+        const QRect area = workArea();
+        const QPoint at = twips.topLeft().isNull()
+                              ? area.topLeft() + QPoint((area.width() - want.width()) / 2, (area.height() - want.height()) / 2)
+                              : QPoint(std::clamp(px(twips.left()), area.left(), area.right() + 1 - want.width()),
+                                       std::clamp(px(twips.top()), area.top(), area.bottom() + 1 - want.height()));
         const QRect outer = v.outer();
-        QVERIFY2(std::abs(outer.width() - want.width()) <= 3 && std::abs(outer.height() - want.height()) <= 3,
+        QVERIFY2(std::abs(outer.width() - want.width()) <= 1 && std::abs(outer.height() - want.height()) <= 1,
                  qPrintable(QStringLiteral("outer size %1x%2, want %3x%4; %5")
                                 .arg(outer.width()).arg(outer.height()).arg(want.width()).arg(want.height()).arg(seen)));
-        QVERIFY2((outer.topLeft() - at).manhattanLength() <= 3,
+        QVERIFY2((outer.topLeft() - at).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("want the frame at %1,%2: ").arg(at.x()).arg(at.y()) + seen));
-        QVERIFY2(QRect(QPoint(0, 0), screenSize).contains(outer),
-                 qPrintable(QStringLiteral("frame off the 1600x1000 screen: ") + seen));
+        QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("frame off the work area: ") + seen));
+        // The first window of its kind is placed for a restore only where
+        // its frame was known before it was shown.
+        static bool firstOfItsKind = true;
+        if (window != QLatin1String("game window") && std::exchange(firstOfItsKind, false) &&
+            !differences->framesUnmappedWindows)
+            return;
         QVERIFY2(sizes.seen.size() == 1, qPrintable(QStringLiteral("resized more than once: ") + seen));
     }
 
-    // Shown maximised, a window with its title bar and border is the screen,
-    // also where the window manager does not maximise it.
+    // Shown maximised, a window covers the work area with its client area
+    // and title bar on it (borders may run off it), also where the window
+    // manager does not maximise it; it is shown once for its opening where
+    // the window manager maximises it.
     void maximisedFitsTheScreen_data() {
         QTest::addColumn<QString>("window");
         for (const char* w : {"help screen", "about screen", "closing screen", "game window"})
@@ -684,13 +411,23 @@ private slots:
     void maximisedFitsTheScreen() {
         QFETCH(QString, window);
         Program p;
-        QWidget* w = openWindow(p, window);
+        const ShowLog shows;
+        QWidget* w = openToStay(p, window);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QRect screen(QPoint(0, 0), screenSize);
-        const Held v = waitHolds(w->winId(), [&](const XView& v) { return isFramed(v) && v.outer() == screen; });
-        QVERIFY2(v.held, qPrintable(QStringLiteral("want the frame on the 1600x1000 screen exactly: ") +
+        const QRect area = workArea();
+        const Held v = waitHolds(w->winId(), [&](const XView& v) {
+            const QRect titled = v.client.adjusted(0, -std::max(0, v.frame.top() - v.frame.left()), 0, 0);
+            return isFramed(v) && area.contains(titled) && v.outer().contains(area);
+        });
+        QVERIFY2(v.held, qPrintable(QStringLiteral("want the client area and title bar on the work area %1x%2 at %3,%4, "
+                                                   "the frame covering it: ")
+                                        .arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()) +
                                     v.last.describe()));
+        // Shown again as a normal window only where the window manager does
+        // not maximise it.
+        if (differences->maximisesWithoutMaximiseBox || window == QLatin1String("game window"))
+            QCOMPARE(shows.of(w), 1);
     }
 
     // The task bar lists the side screens only: the game window, the
@@ -742,9 +479,10 @@ private slots:
     // A switch to another desktop hides the windows of the one the player
     // left, iconic to the toolkit where the window manager does not announce
     // a hidden state of its own: the program lets them wait there. It asks
-    // nothing of the window manager for them (a window brought back or
-    // activated would pull the player back or come along); back on their
-    // desktop, the windows are as they were.
+    // nothing of the window manager for them while the player is away (a
+    // window brought back or activated would pull the player back or come
+    // along); back on their desktop, the windows are as they were, and all
+    // the program asks for them is the keyboard.
     void desktopSwitchIsNoMinimise_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("game window") << "game window";
@@ -754,40 +492,140 @@ private slots:
     void desktopSwitchIsNoMinimise() {
         QFETCH(QString, window);
         Program p;
-        QWidget* w = openWindow(p, window);
+        QWidget* w = openToStay(p, window);
         QVERIFY(w);
         const WId id = w->winId();
         QVERIFY(isShown(waitShown(w)));
         QCOMPARE(desktopOf(id), 0L);
         const HiddenUnannounced unannounced;
         QVERIFY2(unannounced.ok(), "the window manager's list of what it supports could not be changed");
-        Requests requests;
-        QVERIFY2(requests.ready(), "xev does not listen on the root window");
+        std::optional<Requests> requests(std::in_place);
+        QVERIFY2(requests->ready(), "xev does not listen on the root window");
         const MinimisedWatch watch;
-        const auto backToTheFirst = qScopeGuard([] { run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}); });
-        QCOMPARE(run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("1")}).code, 0);
-        QVERIFY(QTest::qWaitFor([] { return currentDesktop() == 1; }, 2000));
+        const auto backToTheFirst = qScopeGuard([] { goToDesktop(0); });
+        QVERIFY(goToDesktop(1));
         QVERIFY2(QTest::qWaitFor([&] { return !look(id).viewable; }, 2000), "the window stayed on the screen");
+        if (differences->iconicElsewhere)
+            QVERIFY2(QTest::qWaitFor([&] { return watch.seen; }, 3000), "the toolkit never took the window for minimised");
         // Whatever the program makes of it, it has done once it has seen the
-        // change, and a moment more.
-        static_cast<void>(QTest::qWaitFor([&] { return watch.seen; }, 1000));
-        QTest::qWait(500);
-        const XView v = look(id);
+        // change: the window stays away.
+        const Held away = waitHolds(id, [](const XView& v) { return !v.viewable; }, 500);
         QCOMPARE(currentDesktop(), 1L);
-        QVERIFY2(desktopOf(id) == 0, qPrintable(QStringLiteral("brought along to the player's desktop: ") + v.describe()));
-        QVERIFY2(!v.viewable, qPrintable(v.describe()));
-        QVERIFY2(!v.states.contains(QStringLiteral("DEMANDS_ATTENTION")), qPrintable(v.describe()));
-        // What the toolkit made of it stands: a window that it takes for
-        // minimised is not taken out of that state while it is away.
-        if (watch.seen) QVERIFY2(w->windowState() & Qt::WindowMinimized, "brought back while on the other desktop");
-
-        QCOMPARE(run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")}).code, 0);
-        const Held back = waitHolds(id, isFramed, 500);
-        QVERIFY2(back.held, qPrintable(QStringLiteral("not back with its desktop: ") + back.last.describe()));
-        QCOMPARE(bool(w->windowState() & Qt::WindowMinimized), false);
-        // Not even later, once it could.
-        const QStringList asked = requests.about(id);
+        QVERIFY2(desktopOf(id) == 0, qPrintable(QStringLiteral("brought along to the player's desktop: ") + away.last.describe()));
+        QVERIFY2(away.held, qPrintable(away.last.describe()));
+        const QStringList asked = requests->about(id);
         QVERIFY2(asked.isEmpty(), qPrintable(QStringLiteral("the program asked: ") + asked.join(QStringLiteral(", "))));
+        if (!(differences->flagsToolWindowsLeftBehind && w->windowType() == Qt::Tool))
+            QVERIFY2(!away.last.states.contains(QStringLiteral("DEMANDS_ATTENTION")), qPrintable(away.last.describe()));
+        if (differences->iconicElsewhere)
+            QVERIFY2(w->windowState() & Qt::WindowMinimized, "brought back while on the other desktop");
+        requests.reset();
+
+        Requests back;
+        QVERIFY2(back.ready(), "xev does not listen on the root window");
+        QVERIFY(goToDesktop(0));
+        const Held shown = waitHolds(id, isFramed, 500);
+        QVERIFY2(shown.held, qPrintable(QStringLiteral("not back with its desktop: ") + shown.last.describe()));
+        QVERIFY(QTest::qWaitFor([&] { return !(w->windowState() & Qt::WindowMinimized); }, 2000));
+        QVERIFY2(QTest::qWaitFor([&] { return focusedWindow() == id; }, 3000),
+                 qPrintable(QStringLiteral("the keyboard is with %1, not back").arg(hex(focusedWindow()))));
+        for (const QString& a : back.about(id))
+            QVERIFY2(a == QLatin1String("_NET_ACTIVE_WINDOW"), qPrintable(QStringLiteral("the program asked: ") + a));
+    }
+
+    // Wherever the player goes and whatever closes, the game window he comes
+    // back to has the keyboard: a letter typed on the keyboard (through the
+    // X server) reaches the input row of its word search.
+    void lettersReachTheGameAfter_data() {
+        QTest::addColumn<QString>("act");
+        for (const char* act : {"the painter box", "the name prompt", "the help screen", "the about screen",
+                                "the score window", "an undone minimise", "a burst of minimises",
+                                "a switch to another desktop and back", "a minimise on another desktop",
+                                "showing the desktop"})
+            QTest::newRow(act) << QString::fromLatin1(act);
+    }
+
+    void lettersReachTheGameAfter() {
+        QFETCH(QString, act);
+        if (act.contains(QLatin1String("minimise")) && !differences->minimisesWithoutMinimiseBox)
+            QSKIP("this window manager minimises no window without the box");
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QVERIFY(game);
+        startWordSearch(p, game);
+        if (QTest::currentTestFailed()) return;
+        const WId id = game->winId();
+        QVERIFY2(isShown(waitShown(game)), "the game window never showed with the keyboard");
+        const auto backToTheFirst = qScopeGuard([] { goToDesktop(0); });
+        // A box has the keyboard before it is answered, as the player's
+        // Enter finds it.
+        QString boxFocus;
+        p.boxes.onBox = [&](const SeenBox&) {
+            const WId box = QApplication::activeModalWidget()->winId();
+            if (!QTest::qWaitFor([&] { return focusedWindow() == box; }, 3000)) boxFocus = QStringLiteral("never had it");
+        };
+        const auto closeScreen = [&](const char* item, const char* button) {
+            menuItem(game, item)->trigger();
+            QWidget* s = p.view->widgetOf(*p.app->sideScreens().back());
+            QVERIFY(s && isShown(waitShown(s)));
+            QVERIFY(QTest::qWaitFor([&] { return !look(id).viewable; }, 2000));
+            child<QPushButton>(s, button)->click();
+        };
+        if (act == QLatin1String("the painter box")) {
+            menuItem(game, "mnuOrvanek")->trigger();
+        } else if (act == QLatin1String("the name prompt")) {
+            p.boxes.names.push_back(QStringLiteral("Bram"));
+            menuItem(game, "mnuNieuw")->trigger();
+            startWordSearch(p, game);
+        } else if (act == QLatin1String("the help screen")) {
+            closeScreen("mnuHelp", "cmdSluiten");
+        } else if (act == QLatin1String("the about screen")) {
+            closeScreen("mnuInfo", "cmdSluit");
+        } else if (act == QLatin1String("the score window")) {
+            menuItem(game, "mnuScores")->trigger();
+            QWidget* s = p.view->scoreWidget(4);
+            QVERIFY(s && isShown(waitShown(s)));
+            child<QPushButton>(s, "cmdSluiten")->click();
+        } else if (act == QLatin1String("an undone minimise")) {
+            QVERIFY(minimise(id));
+        } else if (act == QLatin1String("a burst of minimises")) {
+            // Minimised again each time it is back, five times on end: the
+            // program waits a little after the third, and comes back.
+            for (int i = 0; i < 5; ++i) {
+                QVERIFY(minimise(id));
+                QVERIFY2(QTest::qWaitFor([&] { return isShown(look(id)); }, 6000),
+                         qPrintable(QStringLiteral("not back after minimise %1").arg(i + 1)));
+            }
+        } else if (act == QLatin1String("a switch to another desktop and back")) {
+            QVERIFY(goToDesktop(1));
+            QVERIFY(QTest::qWaitFor([&] { return !look(id).viewable; }, 2000));
+            QVERIFY(goToDesktop(0));
+        } else if (act == QLatin1String("a minimise on another desktop")) {
+            if (!differences->minimisesElsewhere) QSKIP("this window manager minimises no window on another desktop");
+            QVERIFY(goToDesktop(1));
+            QVERIFY(QTest::qWaitFor([&] { return !look(id).viewable; }, 2000));
+            QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), hex(id)}).code, 0);
+            QVERIFY2(QTest::qWaitFor([&] { return look(id).hidden(); }, 2000), qPrintable(look(id).describe()));
+            // It waits there for the player.
+            QVERIFY(waitHolds(id, [](const XView& v) { return v.hidden(); }, 300).held);
+            QVERIFY(goToDesktop(0));
+        } else if (act == QLatin1String("showing the desktop")) {
+            // On, and off again once the window manager has shown it.
+            QVERIFY(showDesktop(true));
+            QVERIFY(QTest::qWaitFor([] { return cardinal({QStringLiteral("-root")}, QStringLiteral("_NET_SHOWING_DESKTOP")) == 1; },
+                                    3000));
+            QVERIFY(showDesktop(false));
+        }
+        QVERIFY2(boxFocus.isEmpty(), "the box never had the keyboard");
+        const Held shown = waitHolds(id, isShown, 300, 6000);
+        QVERIFY2(shown.held, qPrintable(QStringLiteral("the game window is not back: ") + shown.last.describe()));
+        auto* first = child<QLabel>(game, "lblInvoer_1");
+        QCOMPARE(first->text(), QString());
+        const bool focused = QTest::qWaitFor([&] { return focusedWindow() == id; }, 3000);
+        QVERIFY(typeKeys(QStringLiteral("x")));
+        const bool typed = QTest::qWaitFor([&] { return first->text() == QLatin1String("x"); }, 2000);
+        QVERIFY2(typed, qPrintable(QStringLiteral("the letter went nowhere; the keyboard is with %1 (the game window is %2%3)")
+                                       .arg(hex(focusedWindow()), hex(id), focused ? "" : ", and never had it")));
     }
 
     // The key decides, not the character it makes: Ctrl+B types "b" as
@@ -884,7 +722,16 @@ int main(int argc, char** argv) {
     }
     int count = int(args.size());
     args.push_back(nullptr);
-    XSession x({.windowManager = windowManager, .openboxConfig = openboxConfig, .xfwm4Config = xfwm4Config});
+    for (const Differences& d : windowManagers())
+        if (d.name == windowManager) differences = &d;
+    if (!differences) {
+        std::fprintf(stderr, "FAIL: no row for the window manager %s\n", windowManager.c_str());
+        return 1;
+    }
+    XSession x({.windowManager = windowManager,
+                .files = {{"rc.xml", openboxConfig},
+                          {"xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml", xfwm4Config},
+                          {"icewm/preferences", icewmPreferences}}});
     std::string error;
     if (!x.start(error)) {
         std::fprintf(stderr, "FAIL: no desktop to test on: %s\n", error.c_str());

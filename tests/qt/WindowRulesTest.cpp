@@ -1,14 +1,18 @@
 // The windows' rules that hold whatever the window manager offers, on an
-// offscreen screen of 1600 x 1000: no window stays minimised, yet a window
-// manager that minimises again at once wins; a window asked to the front
-// comes back from being minimised by itself; and a window shown maximised
-// that is taken out of that state gets its own size, on the screen, at once.
+// offscreen screen of 1600 x 1000: no window stays minimised, and a window
+// manager that minimises again at once only slows the undo down; a window
+// asked to the front comes back from being minimised by itself; and a
+// window shown maximised that is taken out of that state gets its own size,
+// on the screen, at once.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindowStateChangeEvent>
+
+#include <cstdlib>
+#include <vector>
 
 #include "qt/QtFixture.h"
 
@@ -19,8 +23,8 @@ namespace {
 
 void minimise(QWidget* w) { w->setWindowState(w->windowState() | Qt::WindowMinimized); }
 
-bool back(QWidget* w) {
-    return QTest::qWaitFor([w] { return !(w->windowState() & Qt::WindowMinimized) && w->isVisible(); }, 2000);
+bool back(QWidget* w, int timeoutMs = 2000) {
+    return QTest::qWaitFor([w] { return !(w->windowState() & Qt::WindowMinimized) && w->isVisible(); }, timeoutMs);
 }
 
 // The program's undoing of minimises switched off while it stands.
@@ -39,17 +43,22 @@ private:
 };
 
 // A window manager that minimises a window again each time it comes back,
-// counting how often it came back.
+// `times` times, noting when it came back (ms since it was made).
 class MinimisesAgain : public QObject {
 public:
-    explicit MinimisesAgain(QWidget* w) : w_(w) { w->installEventFilter(this); }
-    int restores = 0;
+    MinimisesAgain(QWidget* w, int times) : w_(w), times_(times) {
+        clock_.start();
+        w->installEventFilter(this);
+    }
+    std::vector<qint64> restores;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == w_ && e->type() == QEvent::WindowStateChange && !(w_->windowState() & Qt::WindowMinimized) &&
-            !pending_) {
-            ++restores;
+        // The program's own restores; the platform tells of each again later.
+        if (o == w_ && e->type() == QEvent::WindowStateChange && !e->spontaneous() &&
+            !(w_->windowState() & Qt::WindowMinimized) && !pending_) {
+            restores.push_back(clock_.elapsed());
+            if (times_-- <= 0) return false;
             pending_ = true;
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;
@@ -61,7 +70,9 @@ protected:
 
 private:
     QWidget* w_;
+    int times_;
     bool pending_ = false;
+    QElapsedTimer clock_;
 };
 
 } // namespace
@@ -95,17 +106,45 @@ private slots:
     }
 
     // A window manager that minimises a window again as soon as it is back
-    // cannot keep the program busy: after a few undos the window stays
-    // minimised.
-    void minimisingAgainAtOnceWins() {
+    // cannot keep the program busy, nor win: after a burst of undos the next
+    // one waits, twice as long after each further burst, and the window is
+    // back for good once the window manager stops.
+    void minimisingAgainAtOnceIsRetriedLater() {
         Program p;
         qt::GameWindowWidget* game = p.open(4);
         QVERIFY(game && game->isVisible());
+        MinimisesAgain windowManager(game, 4);
         minimise(game);
-        MinimisesAgain windowManager(game);
         QTest::qWait(qt::MinimiseUndo::runGapMs / 2);
-        QCOMPARE(windowManager.restores, qt::MinimiseUndo::undosPerRun);
+        QCOMPARE(windowManager.restores.size(), std::size_t(qt::MinimiseUndo::undosPerRun));
         QVERIFY(game->windowState() & Qt::WindowMinimized);
+        QVERIFY(QTest::qWaitFor([&] { return windowManager.restores.size() == 5; }, 3 * qt::MinimiseUndo::firstPauseMs + 1000));
+        QVERIFY(back(game));
+        // The pauses between the last three: 1 s, then 2 s.
+        const std::vector<qint64>& at = windowManager.restores;
+        QVERIFY2(std::abs(at[3] - at[2] - qt::MinimiseUndo::firstPauseMs) < 250, qPrintable(QString::number(at[3] - at[2])));
+        QVERIFY2(std::abs(at[4] - at[3] - 2 * qt::MinimiseUndo::firstPauseMs) < 250, qPrintable(QString::number(at[4] - at[3])));
+    }
+
+    // Back and left alone for longer than a burst's gap, a window that is
+    // minimised once comes back at once.
+    void aQuietGapStartsAfresh() {
+        Program p;
+        qt::GameWindowWidget* game = p.open(4);
+        QVERIFY(game && game->isVisible());
+        {
+            MinimisesAgain windowManager(game, qt::MinimiseUndo::undosPerRun);
+            minimise(game);
+            QVERIFY(QTest::qWaitFor([&] { return windowManager.restores.size() == qt::MinimiseUndo::undosPerRun + 1; },
+                                    3 * qt::MinimiseUndo::firstPauseMs));
+            QVERIFY(back(game));
+        }
+        QTest::qWait(qt::MinimiseUndo::runGapMs + 200);
+        QElapsedTimer since;
+        since.start();
+        minimise(game);
+        QVERIFY(back(game, qt::MinimiseUndo::firstPauseMs));
+        QVERIFY2(since.elapsed() < qt::MinimiseUndo::firstPauseMs / 2, qPrintable(QString::number(since.elapsed())));
     }
 
     // Asked to the front while minimised, a window comes back by itself:

@@ -1,10 +1,11 @@
 #pragma once
 // A desktop of the test's own: Xvfb on a free display and a window manager
-// on it (openbox, or xfwm4 with a session bus of its own for its settings),
-// with a configuration written by the test, so the program's windows get a
-// real frame, real title-bar buttons and a window manager that minimises
-// and un-maximises them. All are started before the toolkit connects and
-// ended with the test; should the test die, the kernel ends them
+// on it (openbox, xfwm4, icewm, metacity or marco, those that keep their
+// settings on a session bus with a bus of their own), with configuration
+// files written by the test, so the program's windows get a real frame,
+// real title-bar buttons and a window manager that minimises and
+// un-maximises them. All are started before the toolkit connects and ended
+// with the test; should the test die, the kernel ends them
 // (PR_SET_PDEATHSIG), so none ever outlives it.
 #include <fcntl.h>
 #include <poll.h>
@@ -26,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+extern char** environ;
+
 namespace zarvel::qttest {
 
 class XSession {
@@ -35,11 +38,19 @@ public:
         // Pinned, so the window manager's fonts and the toolkit's agree on
         // what a point is (Xvfb's own default is 100).
         int dpi = 96;
-        // "openbox" or "xfwm4".
+        // One of windowManagers().
         std::string windowManager = "openbox";
-        std::string openboxConfig; // the text of openbox's rc.xml
-        std::string xfwm4Config;   // the text of xfwm4's settings channel, xfwm4.xml
+        // Files written into the session's folder before anything starts,
+        // by their path in it: openbox reads rc.xml, xfwm4
+        // xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml, icewm icewm/preferences.
+        std::vector<std::pair<std::string, std::string>> files;
     };
+
+    // The window managers a session can run.
+    static const std::vector<std::string>& windowManagers() {
+        static const std::vector<std::string> names{"openbox", "xfwm4", "icewm", "metacity", "marco"};
+        return names;
+    }
 
     explicit XSession(Options options) : options_(std::move(options)) {}
     XSession(const XSession&) = delete;
@@ -50,6 +61,7 @@ public:
     const std::string& display() const { return display_; }
     // A folder of the session's own: configuration and logs.
     const std::string& folder() const { return folder_; }
+    const std::string& windowManager() const { return options_.windowManager; }
 
     // The path of a program on PATH, or empty.
     static std::string findProgram(const std::string& name) {
@@ -65,13 +77,13 @@ public:
     // Starts Xvfb, then the window manager, and waits until it manages the
     // screen. On failure `error` says what went wrong, with the logs.
     bool start(std::string& error) {
-        const bool xfwm4 = options_.windowManager == "xfwm4";
-        if (!xfwm4 && options_.windowManager != "openbox") {
+        const Manager* m = manager();
+        if (!m) {
             error = "no such window manager to test with: " + options_.windowManager;
             return false;
         }
-        std::vector<std::string> tools{"Xvfb", options_.windowManager, "wmctrl"};
-        if (xfwm4) tools.push_back("dbus-daemon");
+        std::vector<std::string> tools{"Xvfb", m->program, "wmctrl"};
+        if (m->bus) tools.push_back("dbus-daemon");
         for (const std::string& tool : tools)
             if (findProgram(tool).empty()) {
                 error = tool + " is not installed; tools/install-deps.sh installs it";
@@ -83,22 +95,21 @@ public:
             return false;
         }
         folder_ = folder;
-        if (xfwm4) {
-            const std::string channels = folder_ + "/xfce4/xfconf/xfce-perchannel-xml";
-            std::filesystem::create_directories(channels);
-            std::ofstream(channels + "/xfwm4.xml") << options_.xfwm4Config;
-        } else {
-            std::ofstream(folder_ + "/rc.xml") << options_.openboxConfig;
+        for (const auto& [path, text] : options_.files) {
+            const std::filesystem::path file = std::filesystem::path(folder_) / path;
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file) << text;
         }
 
+        // Xvfb picks a display no other server holds and writes its number
+        // down the pipe: servers of other tests may start at the same time.
         int fds[2];
         if (::pipe(fds) != 0) {
             error = std::string("no pipe: ") + std::strerror(errno);
             return false;
         }
-        const std::string fd = std::to_string(fds[1]);
-        xvfb_ = spawn({"Xvfb", "-displayfd", fd, "-screen", "0", options_.screen, "-dpi", std::to_string(options_.dpi),
-                       "-nolisten", "tcp", "-noreset"},
+        xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", options_.screen, "-dpi",
+                       std::to_string(options_.dpi), "-nolisten", "tcp", "-noreset"},
                       {}, fds[1], folder_ + "/xvfb.log");
         ::close(fds[1]);
         const std::string number = readLine(fds[0], std::chrono::seconds(20));
@@ -110,16 +121,18 @@ public:
         display_ = ":" + number;
 
         // Everything the window manager reads and writes stays in the folder;
-        // no accessibility bus is started for it.
+        // no accessibility bus is started for it, and settings kept in
+        // GSettings stay in its memory.
         const std::vector<std::pair<std::string, std::string>> env{{"DISPLAY", display_},
                                                                    {"XDG_CONFIG_HOME", folder_},
                                                                    {"XDG_CACHE_HOME", folder_},
                                                                    {"XDG_DATA_HOME", folder_},
+                                                                   {"XDG_RUNTIME_DIR", folder_},
+                                                                   {"ICEWM_PRIVCFG", folder_ + "/icewm"},
+                                                                   {"GSETTINGS_BACKEND", "memory"},
                                                                    {"NO_AT_BRIDGE", "1"},
                                                                    {"DBUS_SESSION_BUS_ADDRESS", bus()}};
-        if (xfwm4) {
-            // xfwm4 reads its settings from xfconfd only, which the bus
-            // starts on the first question and which ends with the bus.
+        if (m->bus) {
             bus_ = spawn({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--address", bus()}, env, -1,
                          folder_ + "/dbus.log");
             const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -130,13 +143,12 @@ public:
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            windowManagerPid_ = spawn({"xfwm4", "--compositor=off", "--sm-client-disable"}, env, -1, windowManagerLog());
-        } else {
-            windowManagerPid_ = spawn({"openbox", "--config-file", folder_ + "/rc.xml", "--sm-disable"}, env, -1,
-                                      windowManagerLog());
         }
+        std::vector<std::string> argv{m->program};
+        for (const std::string& a : m->args) argv.push_back(a == "@" ? folder_ : a);
+        windowManagerPid_ = spawn(argv, env, -1, windowManagerLog());
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!windowManagerAnswers()) {
+        while (!windowManagerAnswers(m->wmctrlName)) {
             int status = 0;
             if (windowManagerPid_ <= 0 || ::waitpid(windowManagerPid_, &status, WNOHANG) == windowManagerPid_) {
                 windowManagerPid_ = -1;
@@ -165,8 +177,6 @@ public:
         }
     }
 
-    const std::string& windowManager() const { return options_.windowManager; }
-
     // What the X server, the window manager and its bus have written so far.
     std::string log() const {
         std::string out = "--- Xvfb\n" + readFile(folder_ + "/xvfb.log") + "--- " + options_.windowManager + "\n" +
@@ -176,15 +186,56 @@ public:
     }
 
 private:
+    struct Manager {
+        std::string name;
+        std::string program;
+        std::vector<std::string> args; // "@" stands for the session's folder
+        std::string wmctrlName;        // how it names itself to wmctrl -m
+        bool bus;                      // it keeps its settings on a session bus
+    };
+
+    const Manager* manager() const {
+        static const std::vector<Manager> managers{
+            {"openbox", "openbox", {"--config-file", "@/rc.xml", "--sm-disable"}, "Openbox", false},
+            // xfwm4 reads its settings from xfconfd only, which the bus
+            // starts on the first question and which ends with the bus.
+            {"xfwm4", "xfwm4", {"--compositor=off", "--sm-client-disable"}, "Xfwm4", true},
+            {"icewm", "icewm", {}, "IceWM", false},
+            {"metacity", "metacity", {"--sm-disable", "--no-composite"}, "Metacity", true},
+            {"marco", "marco", {"--sm-disable", "--no-composite"}, "Metacity (Marco)", true},
+        };
+        for (const Manager& m : managers)
+            if (m.name == options_.windowManager) return &m;
+        return nullptr;
+    }
+
+    // Runs a program with the test's environment and `env` over it. All the
+    // child needs is built before the fork: between fork and exec it makes
+    // only calls that are safe there.
     static pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env,
                        int keepFd, const std::string& logPath) {
+        const std::string path = findProgram(argv.front());
+        std::vector<std::string> vars;
+        for (char** e = environ; *e; ++e) {
+            const std::string var = *e;
+            bool replaced = false;
+            for (const auto& [name, value] : env) replaced = replaced || var.compare(0, name.size() + 1, name + "=") == 0;
+            if (!replaced) vars.push_back(var);
+        }
+        for (const auto& [name, value] : env) vars.push_back(name + "=" + value);
+        std::vector<char*> args, envp;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        for (const std::string& v : vars) envp.push_back(const_cast<char*>(v.c_str()));
+        envp.push_back(nullptr);
+        const std::string failed = "cannot run " + argv.front() + "\n";
         const pid_t parent = ::getpid();
+
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
         // The child: ended with the test, whatever way the test ends.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(1);
-        for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
         const int devNull = ::open("/dev/null", O_RDONLY);
         const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (devNull >= 0) ::dup2(devNull, 0);
@@ -194,11 +245,9 @@ private:
         }
         for (int f = 3; f < 1024; ++f)
             if (f != keepFd) ::close(f);
-        std::vector<char*> args;
-        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        ::execvp(args[0], args.data());
-        std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
+        ::execve(path.c_str(), args.data(), envp.data());
+        const ssize_t written = ::write(2, failed.data(), failed.size());
+        static_cast<void>(written);
         ::_exit(127);
     }
 
@@ -219,14 +268,13 @@ private:
         return line;
     }
 
-    bool windowManagerAnswers() const {
+    bool windowManagerAnswers(const std::string& name) const {
         const std::string command = "DISPLAY=" + display_ + " wmctrl -m 2>/dev/null";
         FILE* out = ::popen(command.c_str(), "r");
         if (!out) return false;
         std::string text;
         char buf[256];
         while (std::size_t n = std::fread(buf, 1, sizeof buf, out)) text.append(buf, n);
-        const std::string name = options_.windowManager == "xfwm4" ? "Xfwm4" : "Openbox";
         return ::pclose(out) == 0 && text.find("Name: " + name) != std::string::npos;
     }
 
