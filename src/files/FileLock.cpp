@@ -12,30 +12,15 @@ namespace zarvel {
 
 namespace {
 
-// Opening never waits, whatever stands at the name; only a regular file is
-// taken.
-Fd openRegular(const std::string& path, int flags) {
-    int opened;
-    do opened = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    while (opened < 0 && errno == EINTR);
-    Fd fd(opened);
-    struct stat st {};
-    if (fd.open() && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))) {
-        fd.close();
-        errno = EINVAL;
-    }
-    return fd;
-}
-
 // Opened for writing where it may be (a network disk locks only such a
 // file); one another player made may be read-only to this one, which locks
 // as well.
 Fd openLockFile(const std::string& name) {
     for (int tries = 0; tries < 3; ++tries) {
-        Fd fd = openRegular(name, O_RDWR);
-        if (!fd.open() && errno == EACCES) fd = openRegular(name, O_RDONLY);
+        Fd fd = OpenRegularFile(name, O_RDWR);
+        if (!fd.open() && errno == EACCES) fd = OpenRegularFile(name, O_RDONLY);
         if (fd.open() || errno != ENOENT) return fd;
-        fd = openRegular(name, O_RDWR | O_CREAT | O_EXCL);
+        fd = OpenRegularFile(name, O_RDWR | O_CREAT | O_EXCL);
         if (fd.open() || errno != EEXIST) return fd;
     }
     return {};
@@ -47,7 +32,7 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
     const std::string target = FileBehindLinks(path);
     if (target.empty()) return;
     fd_ = openLockFile(target + ".lock");
-    if (!fd_.open()) fd_ = openRegular(target, O_RDONLY);
+    if (!fd_.open()) fd_ = OpenRegularFile(target, O_RDONLY);
     if (!fd_.open()) return;
     const auto until = std::chrono::steady_clock::now() + wait;
     for (;;) {

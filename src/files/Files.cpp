@@ -20,16 +20,26 @@ bool failsAt(std::size_t bytesSoFar) { return readStepHook && !readStepHook(byte
 
 } // namespace
 
-FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes) {
-    bytes.clear();
+Fd OpenRegularFile(const std::string& path, int flags, struct stat* st) {
     // O_NONBLOCK: opening a pipe with no writer, or a device, returns at once.
     int opened;
-    do opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    do opened = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     while (opened < 0 && errno == EINTR);
-    const Fd fd(opened);
-    if (!fd.open()) return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+    Fd fd(opened);
+    struct stat own {};
+    if (!st) st = &own;
+    if (fd.open() && (::fstat(fd.get(), st) != 0 || !S_ISREG(st->st_mode))) {
+        fd.close();
+        errno = EINVAL;
+    }
+    return fd;
+}
+
+FileStatus ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    bytes.clear();
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileStatus::Unreadable;
+    const Fd fd = OpenRegularFile(path, O_RDONLY, &st);
+    if (!fd.open()) return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
     if (failsAt(0)) return FileStatus::Unreadable;
 
     // One byte past the bound tells a longer file from one that fills it.

@@ -5,8 +5,18 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+
+#include "files/Fd.h"
 
 namespace zarvel {
+
+// Opens the file at path (flags as for open(): O_RDONLY, O_WRONLY, O_RDWR,
+// O_CREAT...; a new file gets 0666 less the file mask) without waiting,
+// whatever stands there, and keeps it only when it is a regular file; else
+// the Fd is not open and errno says why (EINVAL: not a regular file). st,
+// when given, gets what fstat says of it.
+Fd OpenRegularFile(const std::string& path, int flags, struct stat* st = nullptr);
 
 enum class FileStatus {
     Ok,         // the whole file is in bytes

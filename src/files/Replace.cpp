@@ -167,6 +167,24 @@ std::string keptName(const std::string& target, int n) {
     return target + ".bak" + (n == 1 ? "" : std::to_string(n));
 }
 
+// Renames from to a name no file has, never over one that is there
+// (EEXIST): without replacing where the disk can, else to a name checked
+// free, which no other write takes meanwhile under the lock.
+int renameToFreeName(const std::string& from, const std::string& to) {
+    if (onDisk(DiskCall::RenameNoReplace, [&] {
+            return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+        }) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    if (errno != ENOENT) return -1;
+    return std::rename(from.c_str(), to.c_str());
+}
+
 // The original kept under a name of its own, never over a file that is
 // there: a second link to it, or on a disk without links the file itself.
 Kept keepAside(const std::string& target) {
@@ -179,18 +197,8 @@ Kept keepAside(const std::string& target) {
     }
     for (int n = 1; n < 1000; ++n) {
         const std::string name = keptName(target, n);
-        if (onDisk(DiskCall::RenameNoReplace, [&] {
-                return ::renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE);
-            }) == 0)
-            return {name, true};
-        if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) return {};
-        // A disk that cannot rename without replacing: a name checked free,
-        // which no other write takes meanwhile under the lock.
-        struct stat st {};
-        if (::lstat(name.c_str(), &st) == 0) continue;
-        if (errno != ENOENT) return {};
-        return std::rename(target.c_str(), name.c_str()) == 0 ? Kept{name, true} : Kept{};
+        if (renameToFreeName(target, name) == 0) return {name, true};
+        if (errno != EEXIST) return {};
     }
     return {};
 }
@@ -202,16 +210,12 @@ void putBack(const Kept& kept, const std::string& target) {
         if (sameFile(kept.name, target)) ::unlink(kept.name.c_str());
         return;
     }
-    if (::renameat2(AT_FDCWD, kept.name.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
-    struct stat st {};
-    if ((errno == EINVAL || errno == ENOSYS) && ::lstat(target.c_str(), &st) != 0 && errno == ENOENT)
-        std::rename(kept.name.c_str(), target.c_str());
+    renameToFreeName(kept.name, target);
 }
 
 bool writeInPlace(const std::string& target, const std::string& bytes, Steps& steps) {
-    Fd fd(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat st {};
-    if (!fd.open() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    Fd fd = OpenRegularFile(target, O_WRONLY);
+    if (!fd.open()) return false;
     bool ok = ::ftruncate(fd.get(), 0) == 0 && writeAll(fd.get(), bytes) && steps.passes(WriteStep::Written, target);
     ok = ok && ::fsync(fd.get()) == 0 && steps.passes(WriteStep::Synced, target);
     ok = fd.close() && ok;
